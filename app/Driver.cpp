@@ -1,0 +1,127 @@
+#include "app/Driver.h"
+
+#include <limits>
+#include <ostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/core/Boundary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/NumberText.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Preferences.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+Driver::CoinReader& CoinReaderSlot() {
+    static Driver::CoinReader reader;
+    return reader;
+}
+
+int RunScenario(const DriverOptions& options, std::ostream& out) {
+    const std::string& file = *options.scenario;
+    std::optional<std::string> script = ReadScenarioFile(file);
+    if (!script) return ReportUnreadable(file, out);
+    ParseResult parsed = ParseScenario(*script);
+    if (!parsed.ok()) return ReportMalformed(parsed, out);
+
+    // Made before start-up, so `expect log` also sees what start-up wrote (a corrupt prefs file...).
+    ScenarioRunner runner(out, options.dt);
+    Driver::SetUp(options);
+    return runner.Run(parsed.commands);
+}
+
+int RunHeadless(const DriverOptions& options, std::ostream& out) {
+    Driver::SetUp(options);
+    if (!Driver::Boot()) {
+        out << "garden: no scene is registered at build index 0\n";
+        return 1;
+    }
+    const int frames = options.frames.value_or(Driver::kDefaultFrames);
+    int stepped = 0;
+    while (stepped < frames && !engine::Application::isQuitRequested()) {
+        engine::Runtime::Step(static_cast<float>(options.dt));
+        ++stepped;
+    }
+    engine::Application::Quit();
+    out << fmt::format("headless run: {} frames, {} s of game time, active scene {}\n", stepped,
+                       engine::FormatFloat(engine::Time::time()), engine::SceneManager::GetActiveScene().name);
+    return 0;
+}
+
+}  // namespace
+
+int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    CLI::App cli{"A garden-defence game. Runs headless until the desktop front end exists.", "garden"};
+    DriverOptions options;
+    int frames = 0;
+    long long seed = 0;
+    std::string prefs;
+    std::string scenario;
+    cli.add_flag("--headless", options.headless, "No window: step frames with a fixed frame time");
+    cli.add_option("--frames", frames,
+                   fmt::format("Frames of a headless run (default {}; a scenario steps its own)", kDefaultFrames))
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")
+        ->check(CLI::Range(0LL, static_cast<long long>(std::numeric_limits<uint32_t>::max())));
+    cli.add_option("--prefs", prefs, "Preferences file to use instead of the one in the user's data folder");
+    cli.add_option("--scenario", scenario, "Run a scenario script headless; the exit code tells whether it passed");
+    cli.add_option("--dt", options.dt, "Real seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = cli.exit(e, out, err);
+        return code == 0 ? 0 : kBadCommandLine;
+    }
+    if (cli.count("--frames")) options.frames = frames;
+    if (cli.count("--seed")) options.seed = static_cast<uint32_t>(seed);
+    if (cli.count("--prefs")) options.prefs = prefs;
+    if (cli.count("--scenario")) options.scenario = scenario;
+    return Run(options, out, err);
+}
+
+int Driver::Run(const DriverOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.scenario) return RunScenario(options, out);
+    if (!options.headless) err << "garden: this build has no desktop front end yet; running headless\n";
+    return RunHeadless(options, out);
+}
+
+void Driver::SetUp(const DriverOptions& options) {
+    engine::Log::SetEcho(true);
+    engine::Runtime::Reset();
+    scenes::RegisterScenes();
+    engine::Preferences::UseFile(options.prefs ? std::filesystem::path(*options.prefs)
+                                               : engine::Preferences::DefaultPath());
+    // Always seeded, so one process running twice repeats itself too.
+    engine::Random::InitState(options.seed.value_or(0));
+}
+
+bool Driver::Boot() {
+    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::ApplyPendingLoad();
+    return engine::SceneManager::GetActiveScene().buildIndex == 0;
+}
+
+void Driver::SetCoinReader(CoinReader reader) { CoinReaderSlot() = std::move(reader); }
+
+bool Driver::HasCoinReader() { return static_cast<bool>(CoinReaderSlot()); }
+
+std::optional<int> Driver::ReadCoins() {
+    auto& reader = CoinReaderSlot();
+    if (!reader) return std::nullopt;
+    std::optional<int> coins;
+    engine::Boundary::Call("coin reader", [&] { coins = reader(); });
+    return coins;
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// The game binary without main(): the command line, start-up, the headless
+// frame loop and scenario runs. Tests and benchmarks drive the game through it.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct DriverOptions {
+    bool headless = false;
+    std::optional<int> frames;        // headless run length; kDefaultFrames when unset
+    std::optional<uint32_t> seed;     // engine::Random seed; the engine's own start state when unset
+    std::optional<std::string> prefs;  // preferences file; Preferences::DefaultPath() when unset
+    std::optional<std::string> scenario;
+    double dt = 1.0 / 60.0;           // real seconds per headless frame
+};
+
+class Driver {
+public:
+    using CoinReader = std::function<std::optional<int>()>;
+
+    static constexpr int kDefaultFrames = 600;
+
+    // --- the binary
+    // Parses the command line and runs; returns the process exit code
+    // (0 ok, 1 failed scenario, 2 malformed scenario or bad command line).
+    static int Main(int argc, char** argv, std::ostream& out, std::ostream& err);
+    // Runs with options already parsed.
+    static int Run(const DriverOptions& options, std::ostream& out, std::ostream& err);
+
+    // --- start-up, shared by the plain run and scenarios
+    // A fresh engine with the game's scenes registered, preferences on their
+    // file and the random numbers seeded. Nothing is loaded yet.
+    static void SetUp(const DriverOptions& options);
+    // Loads build index 0 and applies it at once, so its objects exist before the next frame.
+    static bool Boot();
+
+    // --- the coin balance, for `expect coins` and `print coins`
+    // Installed by the game's coin service; an empty function removes it.
+    // The reader returns nullopt while there is no balance to read.
+    static void SetCoinReader(CoinReader reader);
+    static bool HasCoinReader();
+    static std::optional<int> ReadCoins();
+};
+
+}  // namespace app

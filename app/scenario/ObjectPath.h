@@ -1,0 +1,18 @@
+#pragma once
+// Objects by hierarchy path, the way scenarios name them.
+
+#include <string_view>
+
+namespace engine {
+class Object;
+}
+
+namespace app {
+
+// Names from a scene root joined by '/' ("Canvas/Shop/BuyButton"). At each level the first
+// object with the name wins, with no backtracking: roots of the active scene first, then the
+// persistent roots, each in creation order. Inactive objects are found, destroyed ones are
+// not. nullptr when nothing matches.
+engine::Object* FindObjectByPath(std::string_view path);
+
+}  // namespace app

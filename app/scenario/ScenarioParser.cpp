@@ -1,0 +1,442 @@
+#include "app/scenario/ScenarioParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+// Thrown inside one line's parse; ParseScenario turns it into a ParseError.
+struct Malformed {
+    std::string reason;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+struct Token {
+    std::string_view text;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+// The command part of a raw line: comment, trailing and leading blanks removed.
+std::string_view CommandPart(std::string_view raw) {
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '#' && (i == 0 || IsBlank(raw[i - 1]))) {
+            raw = raw.substr(0, i);
+            break;
+        }
+    }
+    while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
+    while (!raw.empty() && IsBlank(raw.front())) raw.remove_prefix(1);
+    return raw;
+}
+
+std::vector<Token> Tokenize(std::string_view line) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i == line.size()) break;
+        size_t begin = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        tokens.push_back({line.substr(begin, i - begin), begin, i});
+    }
+    return tokens;
+}
+
+const char* Usage(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Seed: return "seed N";
+        case CommandKind::PrefsClear: return "prefs clear";
+        case CommandKind::PrefsSet: return "prefs set KEY int|float|string VALUE";
+        case CommandKind::PrefsDelete: return "prefs delete KEY";
+        case CommandKind::Online: return "online true|false";
+        case CommandKind::Memory: return "memory MB";
+        case CommandKind::Start: return "start";
+        case CommandKind::Load: return "load SCENE";
+        case CommandKind::Frames: return "frames N [DT]";
+        case CommandKind::Seconds: return "seconds S [DT]";
+        case CommandKind::Click: return "click PATH";
+        case CommandKind::Tap: return "tap X Y";
+        case CommandKind::TapAt: return "tap at PATH";
+        case CommandKind::Axis: return "axis NAME VALUE";
+        case CommandKind::Press: return "press NAME";
+        case CommandKind::Release: return "release NAME";
+        case CommandKind::Key: return "key CODE";
+        case CommandKind::Focus: return "focus gained|lost";
+        case CommandKind::Place: return "place PATH X Y Z";
+        case CommandKind::PlaceAt: return "place PATH at PATH2";
+        case CommandKind::ExpectLog: return "expect log TEXT";
+        case CommandKind::ExpectNoLog: return "expect nolog TEXT";
+        case CommandKind::ExpectLogCount: return "expect logcount N TEXT";
+        case CommandKind::ExpectText: return "expect text PATH TEXT";
+        case CommandKind::ExpectActive: return "expect active PATH true|false";
+        case CommandKind::ExpectExists: return "expect exists PATH true|false";
+        case CommandKind::ExpectPref: return "expect pref KEY VALUE";
+        case CommandKind::ExpectCoins: return "expect coins N";
+        case CommandKind::PrintCoins: return "print coins";
+        case CommandKind::PrintPrefs: return "print prefs";
+        case CommandKind::PrintLog: return "print log";
+        case CommandKind::PrintTree: return "print tree [PATH]";
+        case CommandKind::PrintText: return "print text PATH";
+        case CommandKind::PrintPos: return "print pos PATH";
+    }
+    return "?";
+}
+
+// One line's tokens and the helpers that read them.
+class LineReader {
+public:
+    explicit LineReader(std::string_view line) : line_(line), tokens_(Tokenize(line)) {}
+
+    size_t size() const { return tokens_.size(); }
+    std::string_view operator[](size_t i) const { return tokens_[i].text; }
+
+    // Everything after token `i - 1`, less the one blank that separates them.
+    std::string Rest(size_t i) const {
+        if (i >= tokens_.size()) return {};
+        size_t from = tokens_[i - 1].end + 1;
+        return std::string(line_.substr(from));
+    }
+    // Tokens first..last (inclusive) as written, inner spacing kept.
+    std::string Span(size_t first, size_t last) const {
+        return std::string(line_.substr(tokens_[first].begin, tokens_[last].end - tokens_[first].begin));
+    }
+
+private:
+    std::string_view line_;
+    std::vector<Token> tokens_;
+};
+
+void NeedCount(const LineReader& r, CommandKind kind, size_t min, size_t max) {
+    if (r.size() < min || r.size() > max) throw Malformed{fmt::format("expected '{}'", Usage(kind))};
+}
+
+void NeedRest(const std::string& rest, CommandKind kind) {
+    if (rest.empty()) throw Malformed{fmt::format("expected '{}'", Usage(kind))};
+}
+
+long long Whole(std::string_view token, long long min, long long max) {
+    long long value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size())
+        throw Malformed{fmt::format("'{}' is not a whole number", token)};
+    if (value < min || value > max)
+        throw Malformed{fmt::format("{} is out of range ({} to {})", token, min, max)};
+    return value;
+}
+
+double Number(std::string_view token) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
+        throw Malformed{fmt::format("'{}' is not a number", token)};
+    return value;
+}
+
+// A float the engine can hold: finite after narrowing to 32 bits.
+double FloatNumber(std::string_view token) {
+    double value = Number(token);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        throw Malformed{fmt::format("{} is too large", token)};
+    return value;
+}
+
+double FrameDelta(std::string_view token) {
+    double dt = FloatNumber(token);
+    if (dt <= 0) throw Malformed{fmt::format("frame time {} must be above 0", token)};
+    return dt;
+}
+
+bool TrueFalse(std::string_view token) {
+    if (token == "true") return true;
+    if (token == "false") return false;
+    throw Malformed{fmt::format("'{}' is not true or false", token)};
+}
+
+constexpr long long kIntMin = std::numeric_limits<int>::min();
+constexpr long long kIntMax = std::numeric_limits<int>::max();
+
+void ParsePrefs(const LineReader& r, Command& c) {
+    if (r.size() < 2) throw Malformed{"expected 'prefs clear', 'prefs set ...' or 'prefs delete KEY'"};
+    std::string_view sub = r[1];
+    if (sub == "clear") {
+        c.kind = CommandKind::PrefsClear;
+        NeedCount(r, c.kind, 2, 2);
+    } else if (sub == "delete") {
+        c.kind = CommandKind::PrefsDelete;
+        NeedCount(r, c.kind, 3, 3);
+        c.name = r[2];
+    } else if (sub == "set") {
+        c.kind = CommandKind::PrefsSet;
+        NeedCount(r, c.kind, 5, std::numeric_limits<size_t>::max());
+        c.name = r[2];
+        std::string_view type = r[3];
+        if (type == "int") {
+            NeedCount(r, c.kind, 5, 5);
+            c.prefType = PrefType::Int;
+            c.count = Whole(r[4], kIntMin, kIntMax);
+        } else if (type == "float") {
+            NeedCount(r, c.kind, 5, 5);
+            c.prefType = PrefType::Float;
+            c.number = FloatNumber(r[4]);
+        } else if (type == "string") {
+            c.prefType = PrefType::String;
+            c.text = r.Rest(4);
+        } else {
+            throw Malformed{fmt::format("unknown preference type '{}' (int, float or string)", type)};
+        }
+        if (c.prefType != PrefType::String) c.text = std::string(r[4]);
+    } else {
+        throw Malformed{fmt::format("unknown prefs command '{}'", sub)};
+    }
+}
+
+void ParseExpect(const LineReader& r, Command& c) {
+    if (r.size() < 2) throw Malformed{"expected 'expect log|nolog|logcount|text|active|exists|pref|coins ...'"};
+    std::string_view sub = r[1];
+    if (sub == "log" || sub == "nolog") {
+        c.kind = sub == "log" ? CommandKind::ExpectLog : CommandKind::ExpectNoLog;
+        c.text = r.Rest(2);
+        NeedRest(c.text, c.kind);
+    } else if (sub == "logcount") {
+        c.kind = CommandKind::ExpectLogCount;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.count = Whole(r[2], 0, kIntMax);
+        c.text = r.Rest(3);
+    } else if (sub == "text") {
+        c.kind = CommandKind::ExpectText;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.path = r[2];
+        c.text = r.Rest(3);
+    } else if (sub == "active" || sub == "exists") {
+        c.kind = sub == "active" ? CommandKind::ExpectActive : CommandKind::ExpectExists;
+        NeedCount(r, c.kind, 4, 4);
+        c.path = r[2];
+        c.flag = TrueFalse(r[3]);
+    } else if (sub == "pref") {
+        c.kind = CommandKind::ExpectPref;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.name = r[2];
+        c.text = r.Rest(3);
+    } else if (sub == "coins") {
+        c.kind = CommandKind::ExpectCoins;
+        NeedCount(r, c.kind, 3, 3);
+        c.count = Whole(r[2], kIntMin, kIntMax);
+    } else {
+        throw Malformed{fmt::format("unknown expectation '{}'", sub)};
+    }
+}
+
+void ParsePrint(const LineReader& r, Command& c) {
+    if (r.size() < 2) throw Malformed{"expected 'print coins|prefs|log|tree [PATH]|text PATH|pos PATH'"};
+    std::string_view sub = r[1];
+    if (sub == "coins" || sub == "prefs" || sub == "log") {
+        c.kind = sub == "coins"   ? CommandKind::PrintCoins
+                 : sub == "prefs" ? CommandKind::PrintPrefs
+                                  : CommandKind::PrintLog;
+        NeedCount(r, c.kind, 2, 2);
+    } else if (sub == "tree") {
+        c.kind = CommandKind::PrintTree;
+        NeedCount(r, c.kind, 2, 3);
+        if (r.size() == 3) c.path = r[2];
+    } else if (sub == "text" || sub == "pos") {
+        c.kind = sub == "text" ? CommandKind::PrintText : CommandKind::PrintPos;
+        NeedCount(r, c.kind, 3, 3);
+        c.path = r[2];
+    } else {
+        throw Malformed{fmt::format("unknown print '{}'", sub)};
+    }
+}
+
+void ParseStepping(const LineReader& r, Command& c) {
+    NeedCount(r, c.kind, 2, 3);
+    if (c.kind == CommandKind::Frames) {
+        c.count = Whole(r[1], 0, kIntMax);
+    } else {
+        c.number = FloatNumber(r[1]);
+        if (c.number < 0) throw Malformed{fmt::format("seconds {} must not be negative", r[1])};
+    }
+    if (r.size() == 3) c.dt = FrameDelta(r[2]);
+}
+
+Command ParseCommand(const LineReader& r) {
+    Command c;
+    std::string_view word = r[0];
+    if (word == "seed") {
+        c.kind = CommandKind::Seed;
+        NeedCount(r, c.kind, 2, 2);
+        c.count = Whole(r[1], 0, std::numeric_limits<uint32_t>::max());
+    } else if (word == "prefs") {
+        ParsePrefs(r, c);
+    } else if (word == "online") {
+        c.kind = CommandKind::Online;
+        NeedCount(r, c.kind, 2, 2);
+        c.flag = TrueFalse(r[1]);
+    } else if (word == "memory") {
+        c.kind = CommandKind::Memory;
+        NeedCount(r, c.kind, 2, 2);
+        c.count = Whole(r[1], 0, kIntMax);
+    } else if (word == "start") {
+        c.kind = CommandKind::Start;
+        NeedCount(r, c.kind, 1, 1);
+    } else if (word == "load") {
+        c.kind = CommandKind::Load;
+        NeedCount(r, c.kind, 2, 2);
+        c.name = r[1];
+    } else if (word == "frames" || word == "seconds") {
+        c.kind = word == "frames" ? CommandKind::Frames : CommandKind::Seconds;
+        ParseStepping(r, c);
+    } else if (word == "click") {
+        c.kind = CommandKind::Click;
+        NeedCount(r, c.kind, 2, 2);
+        c.path = r[1];
+    } else if (word == "tap") {
+        if (r.size() >= 2 && r[1] == "at") {
+            c.kind = CommandKind::TapAt;
+            NeedCount(r, c.kind, 3, 3);
+            c.path = r[2];
+        } else {
+            c.kind = CommandKind::Tap;
+            NeedCount(r, c.kind, 3, 3);
+            c.point = {static_cast<float>(FloatNumber(r[1])), static_cast<float>(FloatNumber(r[2])), 0};
+        }
+    } else if (word == "axis") {
+        c.kind = CommandKind::Axis;
+        NeedCount(r, c.kind, 3, std::numeric_limits<size_t>::max());
+        c.name = r.Span(1, r.size() - 2);
+        c.number = FloatNumber(r[r.size() - 1]);
+    } else if (word == "press" || word == "release") {
+        c.kind = word == "press" ? CommandKind::Press : CommandKind::Release;
+        c.name = r.Rest(1);
+        NeedRest(c.name, c.kind);
+    } else if (word == "key") {
+        c.kind = CommandKind::Key;
+        NeedCount(r, c.kind, 2, 2);
+        auto code = engine::ParseKeyCode(r[1]);
+        if (!code) throw Malformed{fmt::format("unknown key code '{}'", r[1])};
+        c.key = *code;
+    } else if (word == "focus") {
+        c.kind = CommandKind::Focus;
+        NeedCount(r, c.kind, 2, 2);
+        if (r[1] != "gained" && r[1] != "lost") throw Malformed{fmt::format("'{}' is not gained or lost", r[1])};
+        c.flag = r[1] == "gained";
+    } else if (word == "place") {
+        if (r.size() >= 3 && r[2] == "at") {
+            c.kind = CommandKind::PlaceAt;
+            NeedCount(r, c.kind, 4, 4);
+            c.path = r[1];
+            c.target = r[3];
+        } else {
+            c.kind = CommandKind::Place;
+            NeedCount(r, c.kind, 5, 5);
+            c.path = r[1];
+            c.point = {static_cast<float>(FloatNumber(r[2])), static_cast<float>(FloatNumber(r[3])),
+                       static_cast<float>(FloatNumber(r[4]))};
+        }
+    } else if (word == "expect") {
+        ParseExpect(r, c);
+    } else if (word == "print") {
+        ParsePrint(r, c);
+    } else {
+        throw Malformed{fmt::format("unknown command '{}'", word)};
+    }
+    return c;
+}
+
+}  // namespace
+
+std::string ParseError::Message() const { return fmt::format("ERROR line {}: {}: {}", line, reason, source); }
+
+ParseResult ParseScenario(std::string_view script) {
+    ParseResult result;
+    int number = 0;
+    size_t at = 0;
+    for (;;) {
+        ++number;
+        size_t newline = script.find('\n', at);
+        std::string_view raw = script.substr(at, newline == std::string_view::npos ? std::string_view::npos
+                                                                                     : newline - at);
+        std::string_view line = CommandPart(raw);
+        if (!line.empty()) {
+            try {
+                Command c = ParseCommand(LineReader(line));
+                c.line = number;
+                c.source = std::string(line);
+                result.commands.push_back(std::move(c));
+            } catch (const Malformed& m) {
+                if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+                result.errors.push_back({number, m.reason, std::string(raw)});
+            }
+        }
+        if (newline == std::string_view::npos) break;
+        at = newline + 1;
+    }
+    return result;
+}
+
+const char* CommandName(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Seed: return "seed";
+        case CommandKind::PrefsClear: return "prefs clear";
+        case CommandKind::PrefsSet: return "prefs set";
+        case CommandKind::PrefsDelete: return "prefs delete";
+        case CommandKind::Online: return "online";
+        case CommandKind::Memory: return "memory";
+        case CommandKind::Start: return "start";
+        case CommandKind::Load: return "load";
+        case CommandKind::Frames: return "frames";
+        case CommandKind::Seconds: return "seconds";
+        case CommandKind::Click: return "click";
+        case CommandKind::Tap: return "tap";
+        case CommandKind::TapAt: return "tap at";
+        case CommandKind::Axis: return "axis";
+        case CommandKind::Press: return "press";
+        case CommandKind::Release: return "release";
+        case CommandKind::Key: return "key";
+        case CommandKind::Focus: return "focus";
+        case CommandKind::Place: return "place";
+        case CommandKind::PlaceAt: return "place at";
+        case CommandKind::ExpectLog: return "expect log";
+        case CommandKind::ExpectNoLog: return "expect nolog";
+        case CommandKind::ExpectLogCount: return "expect logcount";
+        case CommandKind::ExpectText: return "expect text";
+        case CommandKind::ExpectActive: return "expect active";
+        case CommandKind::ExpectExists: return "expect exists";
+        case CommandKind::ExpectPref: return "expect pref";
+        case CommandKind::ExpectCoins: return "expect coins";
+        case CommandKind::PrintCoins: return "print coins";
+        case CommandKind::PrintPrefs: return "print prefs";
+        case CommandKind::PrintLog: return "print log";
+        case CommandKind::PrintTree: return "print tree";
+        case CommandKind::PrintText: return "print text";
+        case CommandKind::PrintPos: return "print pos";
+    }
+    return "?";
+}
+
+std::string Describe(const Command& c) {
+    static const char* const kPrefTypes[] = {"int", "float", "string"};
+    std::string out = fmt::format("{{{} line={}", CommandName(c.kind), c.line);
+    if (!c.path.empty()) out += fmt::format(" path='{}'", c.path);
+    if (!c.target.empty()) out += fmt::format(" target='{}'", c.target);
+    if (!c.name.empty()) out += fmt::format(" name='{}'", c.name);
+    if (!c.text.empty()) out += fmt::format(" text='{}'", c.text);
+    if (c.kind == CommandKind::PrefsSet) out += fmt::format(" type={}", kPrefTypes[static_cast<int>(c.prefType)]);
+    if (c.count != 0) out += fmt::format(" count={}", c.count);
+    if (c.number != 0) out += fmt::format(" number={}", c.number);
+    if (c.dt) out += fmt::format(" dt={}", *c.dt);
+    if (c.flag) out += " flag=true";
+    if (c.point != engine::Vector3{}) out += fmt::format(" point=({}, {}, {})", c.point.x, c.point.y, c.point.z);
+    if (c.key != engine::KeyCode::None) out += fmt::format(" key={}", engine::ToString(c.key));
+    out += "}";
+    return out;
+}
+
+}  // namespace app

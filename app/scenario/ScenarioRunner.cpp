@@ -1,0 +1,357 @@
+#include "app/scenario/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "app/Driver.h"
+#include "app/scenario/ObjectPath.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/TouchControls.h"
+#include "engine/math/NumberText.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+
+namespace app {
+namespace {
+
+// `seconds 1` at 1/60 is 60 frames, not 61, whatever the rounding of S/DT.
+constexpr double kFrameCountTolerance = 1e-6;
+
+std::string NoObject(const std::string& path) { return fmt::format("no object at '{}'", path); }
+
+std::string Quoted(const std::string& text) { return fmt::format("\"{}\"", text); }
+
+std::string LineText(const engine::LogLine& line) {
+    return fmt::format("[{}] {}", engine::ToString(line.level), line.text);
+}
+
+engine::TextLabel* FirstLabel(engine::Object& o) { return o.GetComponentInChildren<engine::TextLabel>(true); }
+
+// name [inactive] (Component, Component), children indented below.
+void WriteTree(std::ostream& out, const engine::Object& o, int depth) {
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    line += o.name;
+    if (!o.activeSelf()) line += " [inactive]";
+    std::vector<std::string> types;
+    for (engine::Component* c : o.GetComponents<engine::Component>())
+        if (c != &o.transform()) types.push_back(c->TypeName());
+    if (!types.empty()) line += fmt::format(" ({})", fmt::join(types, ", "));
+    out << line << '\n';
+    for (engine::Transform* child : o.transform().Children())
+        if (!child->object().IsDestroyed()) WriteTree(out, child->object(), depth + 1);
+}
+
+std::string CountedLines(int n) { return n == 1 ? "1 line" : fmt::format("{} lines", n); }
+
+std::string Containing(int n) { return n == 1 ? "1 line contains it" : fmt::format("{} lines contain it", n); }
+
+}  // namespace
+
+std::optional<std::string> StoredPrefText(const std::string& key) {
+    using engine::Preferences;
+    if (!Preferences::HasKey(key)) return std::nullopt;
+    // A read of another type gives the default: two different defaults tell the stored type.
+    if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) return std::to_string(Preferences::GetInt(key));
+    float a = Preferences::GetFloat(key, 0.0f);
+    float b = Preferences::GetFloat(key, 1.0f);
+    if (a == b || (std::isnan(a) && std::isnan(b))) return engine::FormatFloat(a);
+    return Preferences::GetString(key);
+}
+
+std::string PositionText(const engine::Vector3& p) {
+    return fmt::format("({}, {}, {})", engine::FormatFloat(p.x), engine::FormatFloat(p.y), engine::FormatFloat(p.z));
+}
+
+ScenarioRunner::ScenarioRunner(std::ostream& out, double defaultDt) : out_(out), defaultDt_(defaultDt) {}
+
+int ScenarioRunner::Run(const std::vector<Command>& commands) {
+    int result = kScenarioPassed;
+    for (const Command& c : commands) {
+        if (auto found = Execute(c)) {
+            out_ << "FAIL line " << c.line << ": " << c.source << '\n';
+            out_ << "  found: " << *found << '\n';
+            result = kScenarioFailed;
+            break;
+        }
+    }
+    out_.flush();
+    engine::Application::Quit();
+    if (result == kScenarioPassed) {
+        out_ << "scenario passed: " << commands.size() << (commands.size() == 1 ? " command\n" : " commands\n");
+        out_ << "1 passed, 0 failed\n";
+    } else {
+        out_ << "0 passed, 1 failed\n";
+    }
+    out_.flush();
+    return result;
+}
+
+void ScenarioRunner::Step(long long frames, double dt) {
+    for (long long i = 0; i < frames; ++i) {
+        if (engine::Application::isQuitRequested()) break;
+        engine::Runtime::Step(static_cast<float>(dt));
+    }
+}
+
+std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
+    using engine::Object;
+    switch (c.kind) {
+        // --- set-up
+        case CommandKind::Seed:
+            engine::Random::InitState(static_cast<uint32_t>(c.count));
+            return std::nullopt;
+        case CommandKind::PrefsClear:
+            engine::Preferences::DeleteAll();
+            return std::nullopt;
+        case CommandKind::PrefsSet:
+            switch (c.prefType) {
+                case PrefType::Int: engine::Preferences::SetInt(c.name, static_cast<int>(c.count)); break;
+                case PrefType::Float: engine::Preferences::SetFloat(c.name, static_cast<float>(c.number)); break;
+                case PrefType::String: engine::Preferences::SetString(c.name, c.text); break;
+            }
+            return std::nullopt;
+        case CommandKind::PrefsDelete:
+            engine::Preferences::DeleteKey(c.name);
+            return std::nullopt;
+        case CommandKind::Online:
+            engine::Application::SetInternetReachable(c.flag);
+            return std::nullopt;
+        case CommandKind::Memory:
+            engine::Application::SetSystemMemorySize(static_cast<int>(c.count));
+            return std::nullopt;
+
+        // --- scenes and time
+        case CommandKind::Start:
+            if (!Driver::Boot()) return "no scene is registered at build index 0";
+            return std::nullopt;
+        case CommandKind::Load:
+            engine::SceneManager::LoadScene(c.name);
+            engine::SceneManager::ApplyPendingLoad();
+            if (engine::SceneManager::GetActiveScene().name != c.name)
+                return fmt::format("no scene named '{}' is registered", c.name);
+            return std::nullopt;
+        case CommandKind::Frames:
+            Step(c.count, c.dt.value_or(defaultDt_));
+            return std::nullopt;
+        case CommandKind::Seconds: {
+            double dt = c.dt.value_or(defaultDt_);
+            double frames = std::ceil(c.number / dt - kFrameCountTolerance);
+            Step(frames > 0 ? static_cast<long long>(frames) : 0, dt);
+            return std::nullopt;
+        }
+
+        // --- input
+        case CommandKind::Click: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            auto* button = o->GetComponent<engine::Button>();
+            if (!button) return fmt::format("'{}' has no Button", c.path);
+            if (!o->activeInHierarchy()) return fmt::format("'{}' is inactive", c.path);
+            if (!button->IsClickable()) return fmt::format("the Button on '{}' is disabled or not interactable", c.path);
+            if (!button->Click()) return fmt::format("the Button on '{}' ignored the click", c.path);
+            return std::nullopt;
+        }
+        case CommandKind::Tap:
+            engine::InputFeed::Tap({c.point.x, static_cast<float>(engine::Screen::height()) - c.point.y});
+            return std::nullopt;
+        case CommandKind::TapAt: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            engine::Camera* camera = engine::Camera::main();
+            if (!camera) return "no main camera";
+            engine::Vector3 world = o->transform().position();
+            engine::Vector3 screen = camera->WorldToScreenPoint(world);
+            if (screen.z <= 0)
+                return fmt::format("'{}' at {} is behind the main camera", c.path, PositionText(world));
+            engine::InputFeed::Tap({screen.x, screen.y});
+            return std::nullopt;
+        }
+        case CommandKind::Axis:
+            engine::TouchControls::SetAxis(c.name, static_cast<float>(c.number));
+            return std::nullopt;
+        case CommandKind::Press:
+        case CommandKind::Release:
+            engine::TouchControls::SetButton(c.name, c.kind == CommandKind::Press);
+            return std::nullopt;
+        case CommandKind::Key:
+            engine::InputFeed::KeyPress(c.key);
+            return std::nullopt;
+        case CommandKind::Focus:
+            engine::Runtime::SetFocus(c.flag);
+            return std::nullopt;
+
+        // --- the world
+        case CommandKind::Place:
+        case CommandKind::PlaceAt: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            engine::Vector3 to = c.point;
+            if (c.kind == CommandKind::PlaceAt) {
+                Object* other = FindObjectByPath(c.target);
+                if (!other) return NoObject(c.target);
+                to = other->transform().position();
+            }
+            o->transform().SetPosition(to);
+            return std::nullopt;
+        }
+
+        // --- expectations
+        case CommandKind::ExpectLog:
+        case CommandKind::ExpectNoLog:
+        case CommandKind::ExpectLogCount: {
+            int n = log_.Count(c.text);
+            if (c.kind == CommandKind::ExpectLog && n == 0)
+                return fmt::format("none of the {} logged contains it",
+                                   CountedLines(static_cast<int>(log_.Lines().size())));
+            if (c.kind == CommandKind::ExpectNoLog && n > 0) {
+                for (const auto& line : log_.Lines())
+                    if (line.text.find(c.text) != std::string::npos)
+                        return fmt::format("{}, the first: {}", Containing(n), LineText(line));
+            }
+            if (c.kind == CommandKind::ExpectLogCount && n != c.count) return Containing(n);
+            return std::nullopt;
+        }
+        case CommandKind::ExpectText: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            engine::TextLabel* label = FirstLabel(*o);
+            if (!label) return fmt::format("no text label on '{}' or below it", c.path);
+            if (label->text != c.text) return Quoted(label->text);
+            return std::nullopt;
+        }
+        case CommandKind::ExpectActive: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            if (o->activeInHierarchy() != c.flag) return o->activeInHierarchy() ? "active" : "inactive";
+            return std::nullopt;
+        }
+        case CommandKind::ExpectExists: {
+            bool exists = FindObjectByPath(c.path) != nullptr;
+            if (exists != c.flag) return exists ? "it exists" : "it does not exist";
+            return std::nullopt;
+        }
+        case CommandKind::ExpectPref: {
+            std::optional<std::string> stored = StoredPrefText(c.name);
+            std::string shown = stored.value_or("(none)");
+            bool same = c.text == "(none)" ? !stored.has_value() : stored == c.text;
+            if (!same) return shown;
+            return std::nullopt;
+        }
+        case CommandKind::ExpectCoins: {
+            if (!Driver::HasCoinReader()) return "expect coins: no coin service in this build";
+            std::optional<int> coins = Driver::ReadCoins();
+            if (!coins) return "no coin balance (the coin service is not running)";
+            if (*coins != c.count) return std::to_string(*coins);
+            return std::nullopt;
+        }
+
+        // --- output
+        case CommandKind::PrintCoins:
+        case CommandKind::PrintPrefs:
+        case CommandKind::PrintLog:
+        case CommandKind::PrintTree:
+        case CommandKind::PrintText:
+        case CommandKind::PrintPos:
+            Print(c);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Prints never fail the run: a missing object is reported in the output instead.
+void ScenarioRunner::Print(const Command& c) {
+    using engine::Object;
+    switch (c.kind) {
+        case CommandKind::PrintCoins: {
+            std::optional<int> coins = Driver::ReadCoins();
+            if (!Driver::HasCoinReader()) out_ << "coins: no coin service in this build\n";
+            else if (!coins) out_ << "coins: (no balance)\n";
+            else out_ << "coins: " << *coins << '\n';
+            break;
+        }
+        case CommandKind::PrintPrefs: {
+            std::string text = engine::Preferences::Describe();
+            out_ << (text.empty() ? "(no preferences)\n" : text);
+            break;
+        }
+        case CommandKind::PrintLog:
+            if (log_.Lines().empty()) out_ << "(no log lines)\n";
+            for (const auto& line : log_.Lines()) out_ << LineText(line) << '\n';
+            break;
+        case CommandKind::PrintTree: {
+            if (!c.path.empty()) {
+                Object* o = FindObjectByPath(c.path);
+                if (o) WriteTree(out_, *o, 0);
+                else out_ << "(" << NoObject(c.path) << ")\n";
+                break;
+            }
+            auto roots = engine::SceneManager::RootObjects();
+            if (roots.empty()) out_ << "(no objects)\n";
+            for (Object* root : roots) WriteTree(out_, *root, 0);
+            break;
+        }
+        case CommandKind::PrintText: {
+            Object* o = FindObjectByPath(c.path);
+            engine::TextLabel* label = o ? FirstLabel(*o) : nullptr;
+            if (!o) out_ << "text " << c.path << ": (" << NoObject(c.path) << ")\n";
+            else if (!label) out_ << "text " << c.path << ": (no text label)\n";
+            else out_ << "text " << c.path << ": " << Quoted(label->text) << '\n';
+            break;
+        }
+        case CommandKind::PrintPos: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) out_ << "pos " << c.path << ": (" << NoObject(c.path) << ")\n";
+            else out_ << "pos " << c.path << ": " << PositionText(o->transform().position()) << '\n';
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int RunScenarioText(std::string_view script, std::ostream& out, double defaultDt) {
+    ParseResult parsed = ParseScenario(script);
+    if (!parsed.ok()) return ReportMalformed(parsed, out);
+    ScenarioRunner runner(out, defaultDt);
+    return runner.Run(parsed.commands);
+}
+
+std::optional<std::string> ReadScenarioFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+int ReportMalformed(const ParseResult& parsed, std::ostream& out) {
+    for (const ParseError& e : parsed.errors) out << e.Message() << '\n';
+    out << "0 passed, 1 failed\n";
+    out.flush();
+    return kScenarioMalformed;
+}
+
+int ReportUnreadable(const std::filesystem::path& file, std::ostream& out) {
+    out << "ERROR: cannot read scenario file " << file.string() << '\n';
+    out << "0 passed, 1 failed\n";
+    out.flush();
+    return kScenarioMalformed;
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+// Runs a parsed scenario against the live engine: each command in order, the
+// first failed expectation (or impossible step) ends the run.
+//
+// Output (the stream given, stdout in the game binary):
+//   pass:      "scenario passed: N commands", then "1 passed, 0 failed"
+//   failure:   "FAIL line N: <command>", "  found: <what was found>", then "0 passed, 1 failed"
+//   malformed: one "ERROR line N: <reason>: <line>" per bad line, then "0 passed, 1 failed"
+// The last line is the one CI reads.
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scenario/ScenarioParser.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+// Exit codes of a scenario run.
+inline constexpr int kScenarioPassed = 0;
+inline constexpr int kScenarioFailed = 1;
+inline constexpr int kScenarioMalformed = 2;
+
+class ScenarioRunner {
+public:
+    // defaultDt: real seconds per frame of `frames` and `seconds` without a DT.
+    explicit ScenarioRunner(std::ostream& out, double defaultDt = 1.0 / 60.0);
+
+    // --- running
+    // Runs the commands, prints the result lines and quits the application
+    // (flushing preferences). Returns kScenarioPassed or kScenarioFailed.
+    // The engine must already be set up (scenes registered); `start` boots it.
+    // `expect log` sees every line written since the runner was made, so a
+    // driver makes it before its own start-up to check start-up messages too.
+    int Run(const std::vector<Command>& commands);
+
+private:
+    // The failure text ("found: ..."), or nullopt when the command succeeded.
+    std::optional<std::string> Execute(const Command& c);
+    // Stops early once the application is asked to quit.
+    void Step(long long frames, double dt);
+    void Print(const Command& c);
+
+    std::ostream& out_;
+    double defaultDt_;
+    engine::LogCapture log_;  // every line since the runner was made
+};
+
+// --- whole scripts
+// Parses all of `script` first: any malformed line exits kScenarioMalformed
+// without running anything. Otherwise runs it as ScenarioRunner::Run.
+int RunScenarioText(std::string_view script, std::ostream& out, double defaultDt = 1.0 / 60.0);
+// The file's text; nullopt when it cannot be read (not there, not a regular file).
+std::optional<std::string> ReadScenarioFile(const std::filesystem::path& file);
+// Prints one ERROR line per malformed line and the summary; returns kScenarioMalformed.
+int ReportMalformed(const ParseResult& parsed, std::ostream& out);
+// Prints the error for a file that cannot be read and the summary; returns kScenarioMalformed.
+int ReportUnreadable(const std::filesystem::path& file, std::ostream& out);
+
+// --- helpers shared with the driver's output
+// The stored value of a preference as `expect pref` compares it (int in
+// decimal, float through FormatFloat, string verbatim); nullopt when absent.
+std::optional<std::string> StoredPrefText(const std::string& key);
+// "(x, y, z)" with each coordinate through FormatFloat.
+std::string PositionText(const engine::Vector3& p);
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "engine/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/core/Boundary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    // Drop namespaces: logs read "CoinManager", not "foundation::CoinManager".
+    auto pos = name.rfind("::");
+    return pos == std::string::npos ? name : name.substr(pos + 2);
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on || destroyed_) return;
+    enabled_ = on;
+    RefreshRunnable();
+    if (!created_ || !object_->activeInHierarchy()) return;
+    if (on && !enableDelivered_) {
+        enableDelivered_ = true;
+        Boundary::Call(this, "OnEnable", [this] { OnEnable(); });
+    } else if (!on && enableDelivered_) {
+        enableDelivered_ = false;
+        Boundary::Call(this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return World::Get().StartRoutine(this, std::move(routine)); }
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    auto s = handle.state().lock();
+    if (s && s->owner == this) World::Get().StopRoutine(*s);
+}
+
+void Component::StopAllRoutines() { World::Get().StopRoutinesOf(this); }
+
+bool RoutineHandle::IsRunning() const {
+    auto s = state_.lock();
+    return s && !s->finished;
+}
+
+void Component::Invoke(std::function<void()> fn, float seconds) {
+    auto& w = World::Get();
+    w.delayed.push_back({this, LifeTokenRef(), std::move(fn), {}, Time::timePrecise() + seconds, Time::frameCount(),
+                         w.nextDelayedOrder++});
+}
+
+void Component::Invoke(const std::string& name, float seconds) {
+    auto& w = World::Get();
+    w.delayed.push_back(
+        {this, LifeTokenRef(), nullptr, name, Time::timePrecise() + seconds, Time::frameCount(), w.nextDelayedOrder++});
+}
+
+void Component::CancelInvoke() { World::Get().CancelDelayedOf(this, nullptr); }
+void Component::CancelInvoke(const std::string& name) { World::Get().CancelDelayedOf(this, &name); }
+
+bool Component::IsInvoking() const {
+    for (auto& d : World::Get().delayed)
+        if (d.owner == this && !d.done) return true;
+    return false;
+}
+
+void Component::RegisterMessage(const std::string& name, MessageHandler handler) {
+    if (!messages_) messages_ = std::make_unique<std::map<std::string, MessageHandler, std::less<>>>();
+    (*messages_)[name] = std::move(handler);
+}
+
+bool Component::HandlesMessage(std::string_view name) const {
+    return messages_ && messages_->find(name) != messages_->end();
+}
+
+void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
+    if (!messages_) return;
+    auto it = messages_->find(name);
+    if (it != messages_->end()) it->second(arg);
+}
+
+void Component::RefreshRunnable() {
+    runnable_ = started_ && enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
+
+}  // namespace engine

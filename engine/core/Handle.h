@@ -1,0 +1,96 @@
+#pragma once
+// Weak handles. Every scene object and component carries a life token; a
+// handle reads as missing once its target is destroyed (or was never set).
+// Dereferencing a missing handle throws MissingReference, which the error
+// boundary logs: it is a failure of the hook, never undefined behaviour.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+struct LifeToken {
+    bool alive = true;
+};
+
+class MissingReference : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Base of everything a handle can point at.
+class Lifetime {
+public:
+    Lifetime() : life_(std::make_shared<LifeToken>()) {}
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+    virtual ~Lifetime() { life_->alive = false; }
+
+    bool IsAlive() const { return life_->alive; }
+    const std::shared_ptr<LifeToken>& LifeTokenRef() const { return life_; }
+
+protected:
+    void MarkDead() { life_->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> life_;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) : ptr_(target) {
+        if (target) token_ = static_cast<const Lifetime*>(target)->LifeTokenRef();
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Handle(const Handle<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
+
+    // --- reading
+    T* get() const { return (token_ && token_->alive) ? ptr_ : nullptr; }
+    bool IsMissing() const { return get() == nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+
+    T* operator->() const { return &Deref(); }
+    T& operator*() const { return Deref(); }
+
+    // --- identity (by target, whether or not it is still alive)
+    bool operator==(const Handle& other) const { return ptr_ == other.ptr_; }
+    bool operator==(const T* other) const { return ptr_ == other; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    // The raw target even when destroyed; only for identity comparisons.
+    const T* Identity() const { return ptr_; }
+
+    void Reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
+
+private:
+    template <class U>
+    friend class Handle;
+
+    T& Deref() const {
+        T* p = get();
+        if (!p) throw MissingReference(ptr_ ? "reference to a destroyed object" : "reference that was never set");
+        return *p;
+    }
+
+    T* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> token_;
+};
+
+// Shared, authored data (item records and the like): compared by identity,
+// copied into a fresh runtime copy with MakeCopy.
+template <class T>
+using Asset = std::shared_ptr<T>;
+
+template <class T>
+Asset<T> MakeCopy(const Asset<T>& asset) {
+    return asset ? std::make_shared<T>(*asset) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/core/MainThreadQueue.h"
+
+#include "engine/core/Log.h"
+
+#include <exception>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct QueueState {
+    std::mutex mutex;
+    std::vector<std::function<void()>> pending;
+};
+
+QueueState& State() {
+    static QueueState state;
+    return state;
+}
+
+}  // namespace
+
+// --- any thread
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    if (!work) return;
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.pending.push_back(std::move(work));
+}
+
+// --- main thread
+
+int MainThreadQueue::Drain() {
+    // Take the batch and let go of the lock before running it, so callbacks
+    // may post (and other threads keep posting) without waiting on us.
+    std::vector<std::function<void()>> batch;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        batch.swap(state.pending);
+    }
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Main-thread callback failed: ") + e.what());
+        } catch (...) {
+            Log::Error("Main-thread callback failed: unknown exception");
+        }
+    }
+    return static_cast<int>(batch.size());
+}
+
+void MainThreadQueue::Clear() {
+    // Destroyed outside the lock: a captured object's destructor may post.
+    std::vector<std::function<void()>> dropped;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        dropped.swap(state.pending);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,422 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Boundary.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+// --- objects and components
+
+Object* World::NewObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<Object>(new Object());
+    Object* o = owned.get();
+    o->name = std::move(name);
+    o->sceneId_ = activeScene.id;
+    objects.push_back(std::move(owned));
+    if (buildDepth > 0) {
+        o->dormant_ = true;
+        built.push_back(o);
+    }
+    if (parent && !parent->object().destroyed_) {
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+        o->sceneId_ = parent->object().sceneId_;
+    }
+    RefreshActivity(o);
+    return o;
+}
+
+void World::Register(Component* c) {
+    c->order_ = nextOrder++;
+    if (dynamic_cast<Transform*>(c)) return;  // no hooks of its own
+    pendingStart.push_back(c);
+    updateList.push_back(c);
+    lateList.push_back(c);
+    fixedList.push_back(c);
+}
+
+void World::DeliverCreateAndEnable(Component* c) {
+    Object* o = c->object_;
+    if (c->destroyed_ || !o->activeInHierarchy_) return;
+    if (!c->created_) {
+        c->created_ = true;
+        Boundary::Call(c, "OnCreate", [c] { c->OnCreate(); });
+    }
+    if (!c->destroyed_ && c->enabled_ && !c->enableDelivered_ && o->activeInHierarchy_) {
+        c->enableDelivered_ = true;
+        Boundary::Call(c, "OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+void World::Wake(Object* o) {
+    // Index loop: a hook may add components; Attach delivers to those itself.
+    size_t count = o->components_.size();
+    for (size_t i = 0; i < count && i < o->components_.size(); ++i) {
+        if (o->destroyed_ || !o->activeInHierarchy_) return;
+        DeliverCreateAndEnable(o->components_[i].get());
+    }
+}
+
+void World::Sleep(Object* o) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (o->activeInHierarchy_) return;  // re-activated by a hook
+        if (c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            Boundary::Call(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+    }
+    StopRoutinesOf(o);
+}
+
+void World::RefreshActivity(Object* root) {
+    // First settle the flags of the whole subtree, then deliver hooks, so a
+    // hook sees a consistent tree.
+    std::vector<std::pair<Object*, bool>> changed;
+    std::function<void(Object*)> visit = [&](Object* o) {
+        Object* parent = o->Parent();
+        bool want = !o->destroyed_ && !o->dormant_ && o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+        if (want != o->activeInHierarchy_) {
+            o->activeInHierarchy_ = want;
+            for (auto& c : o->components_) c->RefreshRunnable();
+            changed.emplace_back(o, want);
+        }
+        for (Transform* child : o->transform_->children_) visit(&child->object());
+    };
+    visit(root);
+    for (auto& [o, nowActive] : changed) {
+        if (o->destroyed_) continue;
+        if (nowActive && o->activeInHierarchy_) Wake(o);
+        if (!nowActive && !o->activeInHierarchy_) Sleep(o);
+    }
+}
+
+void World::DestroyComponent(Component* c, bool partOfObject) {
+    if (c->destroyed_) return;
+    if (dynamic_cast<Transform*>(c) && !partOfObject) {
+        Log::Error("Cannot destroy a transform on its own; destroy its object instead: " + c->object_->name);
+        return;
+    }
+    c->destroyed_ = true;
+    c->RefreshRunnable();
+    if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        Boundary::Call(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->created_) Boundary::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    StopRoutinesOf(c);
+    CancelDelayedOf(c, nullptr);
+    c->MarkDead();
+    listsDirty = true;
+}
+
+void World::DestroyObject(Object* root) {
+    if (root->destroyed_) return;
+    // Mark the subtree first: handles read missing at once and hooks that run
+    // below cannot revive or re-destroy it.
+    std::vector<Object*> subtree;
+    std::function<void(Object*)> collect = [&](Object* o) {
+        if (o->destroyed_) return;
+        o->destroyed_ = true;
+        destroyedPending++;
+        subtree.push_back(o);
+        for (Transform* child : o->transform_->children_) collect(&child->object());
+    };
+    collect(root);
+    root->transform_->DetachFromParent();
+    for (Object* o : subtree) {
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) DestroyComponent(c.get(), true);
+        o->MarkDead();
+    }
+}
+
+void World::EndBuild() {
+    std::vector<Object*> woken;
+    woken.swap(built);
+    for (Object* o : woken) o->dormant_ = false;
+    for (Object* o : woken) {
+        if (o->destroyed_) continue;
+        Object* parent = o->Parent();
+        o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+        for (auto& c : o->components_) c->RefreshRunnable();
+    }
+    for (Object* o : woken) {
+        if (!o->destroyed_ && o->activeInHierarchy_) Wake(o);
+    }
+}
+
+// --- the frame's phases
+
+void World::RunPhase(std::vector<Component*>& list, uint8_t hookBit, const char* hookName,
+                     void (Component::*hook)()) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->runnable_ || !(c->hooks_ & hookBit)) continue;
+        Boundary::Call(c, hookName, [c, hook] { (c->*hook)(); });
+        if (!(c->hooks_ & hookBit)) listsDirty = true;
+    }
+}
+
+void World::FlushStarts() {
+    const size_t count = pendingStart.size();
+    std::vector<Component*> keep;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart[i];
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->created_ || !c->IsActiveAndEnabled()) {
+            keep.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->RefreshRunnable();
+        Boundary::Call(c, "OnStart", [c] { c->OnStart(); });
+    }
+    // Components created by the starts themselves wait for the next frame.
+    for (size_t i = count; i < pendingStart.size(); ++i) keep.push_back(pendingStart[i]);
+    pendingStart.swap(keep);
+}
+
+void World::FixedSteps() {
+    fixedAccumulator += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    while (fixedAccumulator + 1e-9 >= step) {
+        fixedAccumulator -= step;
+        RunPhase(fixedList, Component::kHookFixed, "OnFixedUpdate", &Component::OnFixedUpdate);
+        ForEachHook(FramePhase::Physics);
+    }
+}
+
+void World::CompactLists() {
+    auto prune = [](std::vector<Component*>& list, uint8_t bit) {
+        std::erase_if(list, [bit](Component* c) { return c->destroyed_ || !(c->hooks_ & bit); });
+    };
+    prune(updateList, Component::kHookUpdate);
+    prune(lateList, Component::kHookLate);
+    prune(fixedList, Component::kHookFixed);
+    std::erase_if(pendingStart, [](Component* c) { return c->destroyed_; });
+    listsDirty = false;
+}
+
+void World::FreeDestroyed() {
+    if (listsDirty) CompactLists();
+    if (routinesEnded > 0) {
+        std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished && !s->running; });
+        routinesEnded = 0;
+    }
+    std::erase_if(delayed, [](const Delayed& d) { return d.done; });
+    if (destroyedPending == 0) return;
+    destroyedPending = 0;
+    // Detach surviving objects from freed ones is unnecessary: a destroyed
+    // subtree was detached from its live parent when it was destroyed.
+    std::vector<std::unique_ptr<Object>> dead;
+    std::vector<std::unique_ptr<Object>> alive;
+    alive.reserve(objects.size());
+    for (auto& o : objects) (o->destroyed_ ? dead : alive).push_back(std::move(o));
+    objects.swap(alive);
+    dead.clear();
+}
+
+void World::ForEachHook(FramePhase phase) {
+    for (auto& [p, hook] : frameHooks)
+        if (p == phase) Boundary::Call("engine frame hook", hook);
+}
+
+// --- routines
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
+    if (!routine) return {};
+    if (owner->destroyed_ || !owner->object_->activeInHierarchy_) {
+        Log::Error("Routine not started: object '" + owner->object_->name + "' is inactive");
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->root = std::move(routine);
+    s->leaf = s->root.handle();
+    s->root.handle().promise().state = s.get();
+    s->owner = owner;
+    s->order = nextOrder++;
+    owner->routineCount_++;
+    routines.push_back(s);
+    Resume(s);
+    return RoutineHandle(s);
+}
+
+namespace detail {
+void Suspend(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> until) {
+    RoutineState* s = h.promise().state;
+    if (!s) return;
+    s->leaf = h;
+    s->wait = kind;
+    s->suspendedFrame = Time::frameCount();
+    s->until = std::move(until);
+    if (kind == WaitKind::GameSeconds) s->resumeAt = Time::timePrecise() + duration;
+    if (kind == WaitKind::RealSeconds) s->resumeAt = Time::unscaledTimePrecise() + duration;
+}
+}  // namespace detail
+
+void World::Resume(std::shared_ptr<RoutineState> keep) {
+    RoutineState& s = *keep;
+    s.wait = WaitKind::None;
+    s.running = true;
+    s.leaf.resume();
+    s.running = false;
+    if (s.finished) {  // stopped while it ran
+        s.root = Routine();
+        return;
+    }
+    auto root = s.root.handle();
+    if (root.done()) {
+        if (auto error = root.promise().error)
+            Boundary::Report(Boundary::Describe(s.owner, "routine"), error);
+        Finish(s);
+    }
+}
+
+void World::Finish(RoutineState& s) {
+    if (s.finished) return;
+    s.finished = true;
+    routinesEnded++;
+    if (s.owner) s.owner->routineCount_--;
+    s.until = nullptr;
+    if (!s.running) s.root = Routine();  // destroys the coroutine frames
+}
+
+void World::StopRoutine(RoutineState& s) { Finish(s); }
+
+void World::StopRoutinesOf(Object* o) {
+    for (auto& c : o->components_) StopRoutinesOf(c.get());
+}
+
+void World::StopRoutinesOf(Component* c) {
+    if (c->routineCount_ == 0) return;
+    for (size_t i = 0; i < routines.size(); ++i) {
+        auto& s = routines[i];
+        if (!s->finished && s->owner == c) Finish(*s);
+    }
+}
+
+void World::RunRoutines() {
+    const int64_t frame = Time::frameCount();
+    const size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState* s = routines[i].get();
+        if (s->finished || s->running || s->suspendedFrame >= frame) continue;
+        bool due = false;
+        switch (s->wait) {
+            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::GameSeconds: due = Time::timePrecise() >= s->resumeAt; break;
+            case WaitKind::RealSeconds: due = Time::unscaledTimePrecise() >= s->resumeAt; break;
+            case WaitKind::Until: {
+                bool ok = Boundary::Call(s->owner, "routine condition", [&] { due = s->until(); });
+                if (!ok) {
+                    Finish(*s);
+                    continue;
+                }
+                break;
+            }
+            case WaitKind::None: break;
+        }
+        if (due) Resume(routines[i]);  // Resume keeps its own reference
+    }
+}
+
+// --- delayed calls
+
+void World::CancelDelayedOf(Component* c, const std::string* message) {
+    for (auto& d : delayed)
+        if (d.owner == c && (!message || (!d.fn && d.message == *message))) d.done = true;
+}
+
+void World::RunDelayed() {
+    const int64_t frame = Time::frameCount();
+    const double now = Time::timePrecise();
+    std::vector<size_t> due;
+    for (size_t i = 0; i < delayed.size(); ++i) {
+        const Delayed& d = delayed[i];
+        if (!d.done && d.frame < frame && now >= d.due) due.push_back(i);
+    }
+    std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        return delayed[a].due < delayed[b].due ||
+               (delayed[a].due == delayed[b].due && delayed[a].order < delayed[b].order);
+    });
+    // Copy out first: a call may add delayed calls and grow the vector.
+    std::vector<Delayed> batch;
+    for (size_t i : due) {
+        delayed[i].done = true;
+        batch.push_back(delayed[i]);
+    }
+    for (auto& d : batch) {
+        if (!d.life->alive) continue;
+        if (d.fn) {
+            Boundary::Call(d.owner, "delayed call", d.fn);
+        } else {
+            Component* owner = d.owner;
+            Boundary::Call(owner, d.message.c_str(), [&] { owner->ReceiveMessage(d.message, {}); });
+        }
+    }
+}
+
+// --- one frame
+
+void World::StepFrame(float realDelta) {
+    inFrame = true;
+    Time::Advance(realDelta);
+    MainThreadQueue::Drain();
+    FlushStarts();
+    FixedSteps();
+    ForEachHook(FramePhase::Input);
+    RunPhase(updateList, Component::kHookUpdate, "OnUpdate", &Component::OnUpdate);
+    RunRoutines();
+    RunDelayed();
+    ForEachHook(FramePhase::Tweens);
+    RunPhase(lateList, Component::kHookLate, "OnLateUpdate", &Component::OnLateUpdate);
+    ForEachHook(FramePhase::Render);
+    FreeDestroyed();
+    if (pendingAsync)
+        SceneManager::AdvanceAsync();
+    else
+        SceneManager::ApplyPendingLoad();
+    inFrame = false;
+}
+
+// --- reset
+
+void World::Reset() {
+    for (auto& o : objects)
+        if (!o->destroyed_ && !o->Parent()) DestroyObject(o.get());
+    // Objects left (children whose root was already gone) are destroyed too.
+    for (auto& o : objects)
+        if (!o->destroyed_) DestroyObject(o.get());
+    routines.clear();
+    delayed.clear();
+    pendingStart.clear();
+    updateList.clear();
+    lateList.clear();
+    fixedList.clear();
+    listsDirty = false;
+    objects.clear();
+    destroyedPending = 0;
+    routinesEnded = 0;
+    built.clear();
+    buildDepth = 0;
+    activeScene = Scene{};
+    pendingIndex = -1;
+    pendingAsync.reset();
+    fixedAccumulator = 0;
+    focused = true;
+    inFrame = false;
+}
+
+}  // namespace engine

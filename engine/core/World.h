@@ -1,0 +1,107 @@
+#pragma once
+// Internal: the state behind objects, components, routines, delayed calls and
+// scenes. Only the engine's own sources include this header.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class World {
+public:
+    static World& Get();
+
+    static constexpr int kPersistentScene = -1;
+    static constexpr int kHiddenScene = -2;  // template prototypes
+
+    // --- objects
+    std::vector<std::unique_ptr<Object>> objects;  // creation order; destroyed ones until freed
+    int buildDepth = 0;
+    std::vector<Object*> built;  // created inside the current build, woken at its end
+    uint64_t nextOrder = 1;
+
+    // --- components by phase (creation order)
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> updateList, lateList, fixedList;
+    bool listsDirty = false;
+    int destroyedPending = 0;   // objects destroyed and not yet freed
+    int routinesEnded = 0;      // finished routines not yet pruned
+
+    // --- routines and delayed calls
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    struct Delayed {
+        Component* owner;
+        std::shared_ptr<LifeToken> life;
+        std::function<void()> fn;
+        std::string message;
+        double due;
+        int64_t frame;
+        uint64_t order;
+        bool done = false;
+    };
+    std::vector<Delayed> delayed;
+    uint64_t nextDelayedOrder = 1;
+
+    // --- scenes
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneManager::Builder builder;
+    };
+    std::vector<SceneEntry> registry;
+    Scene activeScene;
+    int nextSceneId = 1;
+    int pendingIndex = -1;
+    std::shared_ptr<AsyncLoad> pendingAsync;
+
+    // --- frame
+    bool inFrame = false;
+    bool focused = true;
+    double fixedAccumulator = 0;
+    std::vector<std::pair<FramePhase, std::function<void()>>> frameHooks;
+    std::vector<std::function<void()>> resetHooks;
+    bool systemsInstalled = false;
+
+    // --- operations
+    Object* NewObject(std::string name, Transform* parent);
+    void Register(Component* c);
+    // Recomputes active-in-hierarchy below `root` and delivers enabling and disabling.
+    void RefreshActivity(Object* root);
+    void Wake(Object* o);
+    void Sleep(Object* o);
+    void DeliverCreateAndEnable(Component* c);
+    void DestroyObject(Object* o);
+    void DestroyComponent(Component* c, bool partOfObject);
+    void EndBuild();
+
+    void RunPhase(std::vector<Component*>& list, uint8_t hookBit, const char* hookName, void (Component::*hook)());
+    void FlushStarts();
+    void FixedSteps();
+    void RunRoutines();
+    void RunDelayed();
+    void FreeDestroyed();
+    void CompactLists();
+
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void Resume(std::shared_ptr<RoutineState> s);
+    void Finish(RoutineState& s);
+    void StopRoutine(RoutineState& s);
+    void StopRoutinesOf(Object* o);
+    void StopRoutinesOf(Component* c);
+    void CancelDelayedOf(Component* c, const std::string* message);
+
+    void StepFrame(float realDelta);
+    void Reset();
+    void ForEachHook(FramePhase phase);
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "scenes/FoundationData.h"
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Tones.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/CoinManager.h"
+#include "foundation/InventoryManager.h"
+#include "foundation/ItemDatabase.h"
+#include "interface/InventoryUI.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::PrimitiveShape;
+using engine::Vector3;
+
+constexpr Color kLeafGreen{0.25f, 0.65f, 0.2f, 1};
+constexpr Color kStemGreen{0.35f, 0.55f, 0.15f, 1};
+constexpr Color kBark{0.45f, 0.3f, 0.15f, 1};
+
+Object* AddPart(Object* root, const char* name, PrimitiveShape shape, Color color, Vector3 position, Vector3 scale) {
+    auto* part = Object::Create(name, &root->transform());
+    part->transform().SetLocalPosition(position);
+    part->transform().SetLocalScale(scale);
+    auto* renderer = part->AddComponent<engine::Renderer>();
+    renderer->shape = shape;
+    renderer->color = color;
+    return part;
+}
+
+// A small green sprout: shown for the first growth second and held in the hand.
+engine::TemplateRef SaplingTemplate(std::string name) {
+    return std::make_shared<engine::Template>(std::move(name), [](const std::string& rootName) {
+        auto* root = Object::Create(rootName);
+        AddPart(root, "Stem", PrimitiveShape::Cylinder, kStemGreen, {0, 0.15f, 0}, {0.05f, 0.15f, 0.05f});
+        AddPart(root, "Leaves", PrimitiveShape::Sphere, kLeafGreen, {0, 0.32f, 0}, {0.22f, 0.12f, 0.22f});
+        return root;
+    });
+}
+
+// A grown plant: a stalk with a coloured head. Growth scales the plant from unit size
+// up to the root scale given here and turns it to the root rotation.
+engine::TemplateRef PlantTemplate(std::string name, Color head, PrimitiveShape headShape, float rootScale,
+                                  float yawDegrees) {
+    return std::make_shared<engine::Template>(
+        std::move(name), [=](const std::string& rootName) {
+            auto* root = Object::Create(rootName);
+            root->transform().SetLocalScale(Vector3::one() * rootScale);
+            root->transform().SetLocalEulerAngles({0, yawDegrees, 0});
+            AddPart(root, "Stalk", PrimitiveShape::Cylinder, kStemGreen, {0, 0.4f, 0}, {0.1f, 0.4f, 0.1f});
+            AddPart(root, "Foliage", PrimitiveShape::Sphere, kLeafGreen, {0, 0.8f, 0}, {0.5f, 0.25f, 0.5f});
+            AddPart(root, "Head", headShape, head, {0, 1.0f, 0.15f}, {0.35f, 0.35f, 0.35f});
+            return root;
+        });
+}
+
+// A decorative tree: trunk and crown, taller than any plant. Its root carries the
+// "trees" tag of a grown decorative tree.
+engine::TemplateRef TreeTemplate(std::string name, Color crown, float rootScale) {
+    return std::make_shared<engine::Template>(std::move(name), [=](const std::string& rootName) {
+        auto* root = Object::Create(rootName);
+        root->tag = "trees";
+        root->transform().SetLocalScale(Vector3::one() * rootScale);
+        AddPart(root, "Trunk", PrimitiveShape::Cylinder, kBark, {0, 0.75f, 0}, {0.25f, 0.75f, 0.25f});
+        AddPart(root, "Crown", PrimitiveShape::Sphere, crown, {0, 1.9f, 0}, {1.4f, 1.2f, 1.4f});
+        return root;
+    });
+}
+
+struct RecordData {
+    const char* itemID;
+    const char* itemName;
+    int price;
+    Color color;  // icon tint and the grown head's colour
+    bool isSeed;
+    bool isDecorativeTree;
+    PrimitiveShape headShape;
+    float rootScale;
+};
+
+engine::Asset<InventoryItem> MakeRecord(const RecordData& d) {
+    auto item = std::make_shared<InventoryItem>();
+    item->itemName = d.itemName;
+    item->icon = engine::MakeSprite(std::string("icon_") + d.itemID, d.color);
+    item->price = d.price;
+    const std::string stem = std::string(1, static_cast<char>(std::toupper(d.itemID[0]))) + (d.itemID + 1);
+    item->plantPrefab = SaplingTemplate(stem + "Sapling");
+    item->grownPlantPrefab = d.isDecorativeTree ? TreeTemplate(stem, d.color, d.rootScale)
+                                                : PlantTemplate(stem + "Plant", d.color, d.headShape, d.rootScale, 0);
+    item->isSeed = d.isSeed;
+    item->isDecorativeTree = d.isDecorativeTree;
+    item->itemID = d.itemID;
+    return item;
+}
+
+}  // namespace
+
+// --- item records
+
+const std::vector<engine::Asset<InventoryItem>>& ItemCatalogue() {
+    static const std::vector<engine::Asset<InventoryItem>> catalogue = [] {
+        const RecordData records[] = {
+            {"carrot", "Carrot", 10, Color{1.0f, 0.5f, 0.1f, 1}, true, false, PrimitiveShape::Cone, 1.2f},
+            {"tomato", "Tomato", 20, Color{0.9f, 0.15f, 0.1f, 1}, true, false, PrimitiveShape::Sphere, 1.3f},
+            {"pumpkin", "Pumpkin", 35, Color{1.0f, 0.6f, 0.05f, 1}, true, false, PrimitiveShape::Sphere, 1.5f},
+            {"brinjal", "Brinjal", 50, Color{0.4f, 0.1f, 0.5f, 1}, true, false, PrimitiveShape::Capsule, 1.4f},
+            // The reward pack's seed: plants and grows like the others.
+            {"Klonkin1", "Klonkin", 75, Color{0.1f, 0.8f, 0.7f, 1}, true, false, PrimitiveShape::Cube, 1.6f},
+            {"appleTree", "Apple Tree", 100, Color{0.2f, 0.55f, 0.15f, 1}, false, true, PrimitiveShape::Sphere, 2.0f},
+        };
+        std::vector<engine::Asset<InventoryItem>> items;
+        for (const auto& r : records) items.push_back(MakeRecord(r));
+        return items;
+    }();
+    return catalogue;
+}
+
+// --- audio tables
+
+const std::vector<AudioManager::SoundData>& SoundTable() {
+    using engine::Note;
+    using engine::Waveform;
+    static const std::vector<AudioManager::SoundData> sounds = {
+        {"Click", engine::MakeTone("Click", 1400, 0.08f, 0.5f, Waveform::Square, 0.04f)},
+        {"coin", engine::MakeMelody("coin", {Note{988, 0.1f}, Note{1319, 0.25f}}, 0.6f)},
+        {"sold", engine::MakeMelody("sold", {Note{659, 0.12f}, Note{880, 0.12f}, Note{1319, 0.26f}}, 0.6f,
+                                    Waveform::Square)},
+    };
+    return sounds;
+}
+
+const std::vector<AudioManager::MusicData>& MusicTable() {
+    using engine::Note;
+    // Note frequencies (Hz) of the loops.
+    constexpr float C4 = 261.63f, D4 = 293.66f, E4 = 329.63f, F4 = 349.23f, G4 = 392.0f, A4 = 440.0f,
+                    B4 = 493.88f, C5 = 523.25f, A3 = 220.0f, G3 = 196.0f;
+    static const std::vector<AudioManager::MusicData> musics = {
+        {"MainMenu", engine::MakeMelody("MainMenu", {{C4, 0.5f}, {E4, 0.5f}, {G4, 0.5f}, {E4, 0.5f},
+                                                     {F4, 0.5f}, {A4, 0.5f}, {G4, 1.0f}, {0, 0.5f},
+                                                     {E4, 0.5f}, {D4, 0.5f}, {C4, 1.0f}},
+                                        0.35f)},
+        {"GamePlay", engine::MakeMelody("GamePlay", {{G4, 0.25f}, {A4, 0.25f}, {B4, 0.25f}, {G4, 0.25f},
+                                                     {C5, 0.5f}, {B4, 0.25f}, {A4, 0.25f}, {G4, 0.5f},
+                                                     {E4, 0.5f}, {F4, 0.25f}, {G4, 0.25f}, {A4, 0.5f},
+                                                     {G4, 0.5f}, {D4, 0.5f}, {G4, 1.0f}},
+                                        0.3f)},
+        {"GamePlay2", engine::MakeMelody("GamePlay2", {{A3, 0.5f}, {C4, 0.5f}, {E4, 0.5f}, {A4, 0.5f},
+                                                       {G4, 0.5f}, {E4, 0.5f}, {D4, 0.5f}, {C4, 0.5f},
+                                                       {G3, 0.5f}, {B4, 0.5f}, {A4, 1.0f}, {0, 0.5f}},
+                                        0.3f, engine::Waveform::Sine)},
+    };
+    return musics;
+}
+
+// --- builders
+
+engine::Object* BuildFoundationServices(engine::Object* host) {
+    engine::BuildScope scope;
+    Object* services = host ? host : Object::Create("Services");
+    services->AddComponent<CoinManager>(1000);
+    auto* audio = services->AddComponent<AudioManager>();
+    audio->sounds = SoundTable();
+    audio->musics = MusicTable();
+    return services;
+}
+
+void BuildFoundationGamePlay(InventoryUI* inventoryPanel) {
+    engine::BuildScope scope;
+    auto* database = Object::Create("ItemDatabase")->AddComponent<ItemDatabase>();
+    database->allItems = ItemCatalogue();
+    if (!inventoryPanel) inventoryPanel = Object::Create("InventoryUI")->AddComponent<InventoryUI>();
+    auto* inventory = Object::Create("InventoryManager")->AddComponent<InventoryManager>();
+    inventory->inventoryUI = inventoryPanel;
+}
+
+}  // namespace scenes

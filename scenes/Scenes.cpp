@@ -1,0 +1,34 @@
+#include "scenes/Scenes.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "scenes/FoundationData.h"
+#include "scenes/SettingsTestScene.h"
+
+namespace scenes {
+
+void RegisterScenes() {
+    engine::SceneManager::Register(kBoot, 0, BuildBoot);
+    engine::SceneManager::Register(kGamePlay, 1, BuildGamePlay);
+    engine::SceneManager::Register(kSettingsTest, kSettingsTestBuildIndex, BuildSettingsTestScene);
+}
+
+void BuildBoot() {
+    // The services that live for the whole run sit on one persistent object.
+    auto* services = engine::Object::Create("Services");
+    engine::Object::DontDestroyOnLoad(services);
+    BuildFoundationServices(services);
+}
+
+void BuildGamePlay() {
+    auto* camera = engine::Object::Create("MainCamera");
+    camera->tag = "MainCamera";
+    camera->transform().SetPosition({0, 8, -10});
+    camera->transform().SetEulerAngles({35, 0, 0});
+    camera->AddComponent<engine::Camera>();
+    BuildFoundationGamePlay();
+}
+
+}  // namespace scenes

@@ -1,0 +1,118 @@
+#include "scenes/SettingsTestScene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/math/NumberText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "foundation/AudioManager.h"
+#include "foundation/CoinManager.h"
+#include "foundation/CoinUI.h"
+#include "foundation/SettingsManager.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vector2;
+
+// Shows the music source's volume to two decimals, so the text is stable ("0.3", "0.7").
+class MusicVolumeProbe : public engine::Component {
+public:
+    engine::Handle<engine::TextLabel> label;
+
+    void OnLateUpdate() override {
+        const engine::AudioSource* music = AudioManager::Instance ? AudioManager::Instance->MusicSource() : nullptr;
+        if (!music) {
+            label->SetText("no audio service");
+            return;
+        }
+        label->SetText(engine::FormatFloat(std::round(music->volume * 100.0f) / 100.0f));
+    }
+};
+
+Object* MakeElement(Object* parent, const char* name, Vector2 position, Vector2 size) {
+    auto* element = Object::Create(name, &parent->transform());
+    auto* rect = element->AddComponent<engine::UiRect>();
+    rect->anchoredPosition = position;
+    rect->size = size;
+    return element;
+}
+
+engine::TextLabel* MakeLabel(Object* parent, const char* name, const std::string& text, Vector2 position,
+                             Vector2 size) {
+    auto* label = MakeElement(parent, name, position, size)->AddComponent<engine::Label>();
+    label->text = text;
+    label->fontSize = 32;
+    return label;
+}
+
+// A button with its caption in a child "Text"; `call` names the bound handler.
+Object* MakeButton(Object* parent, const char* name, const char* caption, Vector2 position, const char* call,
+                   std::function<void()> onClick, Color color = Color::FromBytes(70, 120, 200)) {
+    auto* button = MakeElement(parent, name, position, {300, 80});
+    button->AddComponent<engine::Image>()->color = color;
+    button->AddComponent<engine::Button>()->onClick.AddPersistentListener(call, std::move(onClick));
+    MakeLabel(button, "Text", caption, {0, 0}, {300, 80});
+    return button;
+}
+
+// The panel with the two switches and the save button; hidden until opened.
+Object* MakeSettingsPanel(Object* root) {
+    auto* panel = MakeElement(root, "SettingsManager", {0, -60}, {760, 560});
+    panel->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 60, 230);
+    auto* settings = panel->AddComponent<SettingsManager>();
+    engine::Handle<SettingsManager> handle(settings);
+    MakeLabel(panel, "Title", "Settings", {0, 220}, {600, 80});
+
+    const Color on = Color::FromBytes(60, 170, 90);
+    const Color off = Color::FromBytes(170, 70, 60);
+    MakeLabel(panel, "MusicLabel", "Music", {-180, 100}, {260, 80});
+    settings->musicOnBtn = MakeButton(panel, "musicOnBtn", "On", {170, 100}, "SettingsManager.OnMusicOnClicked",
+                                      [handle] { handle->OnMusicOnClicked(); }, on);
+    settings->musicOffBtn = MakeButton(panel, "musicOffBtn", "Off", {170, 100}, "SettingsManager.OnMusicOffClicked",
+                                       [handle] { handle->OnMusicOffClicked(); }, off);
+    MakeLabel(panel, "SoundLabel", "Sound", {-180, -20}, {260, 80});
+    settings->soundOnBtn = MakeButton(panel, "soundOnBtn", "On", {170, -20}, "SettingsManager.OnSoundOnClicked",
+                                      [handle] { handle->OnSoundOnClicked(); }, on);
+    settings->soundOffBtn = MakeButton(panel, "soundOffBtn", "Off", {170, -20}, "SettingsManager.OnSoundOffClicked",
+                                       [handle] { handle->OnSoundOffClicked(); }, off);
+    MakeButton(panel, "SaveButton", "Save", {0, -180}, "SettingsManager.Save", [handle] { handle->Save(); });
+
+    panel->SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildSettingsTestScene() {
+    engine::BuildScope scope;
+    auto* root = Object::Create(kSettingsTest);
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::UiRect>();
+
+    engine::Handle<Object> panel = MakeSettingsPanel(root);
+    MakeButton(root, "OpenSettings", "Settings", {-700, 420}, "Object.SetActive(true)",
+               [panel] { panel->SetActive(true); });
+    MakeButton(root, "AddCoins100", "+100 coins", {-700, 320}, "CoinManager.AddCoins(100)",
+               [] { CoinManager::Instance->AddCoins(100); });
+    MakeButton(root, "PlayClick", "Click sound", {-700, 220}, "AudioManager.Play(Click)",
+               [] { AudioManager::Instance->Play("Click", 1); });
+
+    auto* coins = MakeLabel(root, "CoinsLabel", "", {700, 420}, {300, 80});
+    coins->object().AddComponent<CoinUI>()->coinText = coins;
+    auto* volume = MakeLabel(root, "MusicVolumeProbe", "", {700, 320}, {300, 80});
+    volume->object().AddComponent<MusicVolumeProbe>()->label = volume;
+}
+
+}  // namespace scenes

@@ -1,0 +1,343 @@
+// Scenario scripts: what each well-formed line parses to, which lines are
+// malformed (and where), and how a PATH finds its object.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/scenario/ObjectPath.h"
+#include "app/scenario/ScenarioParser.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "tests/support/EngineTest.h"
+
+namespace app {
+// Readable failures for the Command comparisons below.
+void PrintTo(const Command& c, std::ostream* os) { *os << Describe(c); }
+}  // namespace app
+
+namespace {
+
+using app::Command;
+using app::CommandKind;
+using app::ParseScenario;
+using app::PrefType;
+using engine::KeyCode;
+using engine::Object;
+
+// --- well-formed lines
+
+struct WellFormed {
+    const char* line;
+    Command expected;  // line and source are checked separately
+};
+
+const WellFormed kWellFormed[] = {
+    // set-up
+    {"seed 42", {.kind = CommandKind::Seed, .count = 42}},
+    {"seed 4294967295", {.kind = CommandKind::Seed, .count = 4294967295LL}},
+    {"prefs clear", {.kind = CommandKind::PrefsClear}},
+    {"prefs set coins int -250",
+     {.kind = CommandKind::PrefsSet, .name = "coins", .text = "-250", .prefType = PrefType::Int, .count = -250}},
+    {"prefs set volume float 0.25",
+     {.kind = CommandKind::PrefsSet, .name = "volume", .text = "0.25", .prefType = PrefType::Float, .number = 0.25}},
+    // A string value is the rest of the line: one separating space dropped, the rest kept.
+    {"prefs set player string  Ada  Lovelace ",
+     {.kind = CommandKind::PrefsSet, .name = "player", .text = " Ada  Lovelace", .prefType = PrefType::String}},
+    {"prefs delete coins", {.kind = CommandKind::PrefsDelete, .name = "coins"}},
+    {"online true", {.kind = CommandKind::Online, .flag = true}},
+    {"online false", {.kind = CommandKind::Online, .flag = false}},
+    {"memory 512", {.kind = CommandKind::Memory, .count = 512}},
+    // scenes and time
+    {"start", {.kind = CommandKind::Start}},
+    {"load GamePlay", {.kind = CommandKind::Load, .name = "GamePlay"}},
+    {"frames 10", {.kind = CommandKind::Frames, .count = 10}},
+    {"frames 0", {.kind = CommandKind::Frames}},
+    {"frames\t3\t0.5", {.kind = CommandKind::Frames, .count = 3, .dt = 0.5}},
+    {"seconds 1.5", {.kind = CommandKind::Seconds, .number = 1.5}},
+    {"seconds 2 0.1", {.kind = CommandKind::Seconds, .number = 2, .dt = 0.1}},
+    // input
+    {"click Canvas/Shop/Buy", {.kind = CommandKind::Click, .path = "Canvas/Shop/Buy"}},
+    {"tap 100 200.5", {.kind = CommandKind::Tap, .point = {100, 200.5f, 0}}},
+    {"tap at Garden/Plot1", {.kind = CommandKind::TapAt, .path = "Garden/Plot1"}},
+    {"axis Joystick Move X -0.5", {.kind = CommandKind::Axis, .name = "Joystick Move X", .number = -0.5}},
+    {"axis Mouse  Y 1", {.kind = CommandKind::Axis, .name = "Mouse  Y", .number = 1}},
+    {"press Jump", {.kind = CommandKind::Press, .name = "Jump"}},
+    {"release Fire Button", {.kind = CommandKind::Release, .name = "Fire Button"}},
+    {"key Escape", {.kind = CommandKind::Key, .key = KeyCode::Escape}},
+    {"key Alpha1", {.kind = CommandKind::Key, .key = KeyCode::Alpha1}},
+    {"focus gained", {.kind = CommandKind::Focus, .flag = true}},
+    {"focus lost", {.kind = CommandKind::Focus, .flag = false}},
+    // the world
+    {"place Player 1 2.5 -3", {.kind = CommandKind::Place, .path = "Player", .point = {1, 2.5f, -3}}},
+    {"place Player at Spawn/Point", {.kind = CommandKind::PlaceAt, .path = "Player", .target = "Spawn/Point"}},
+    // expectations
+    {"expect log Coins: 5", {.kind = CommandKind::ExpectLog, .text = "Coins: 5"}},
+    {"expect nolog Failure in", {.kind = CommandKind::ExpectNoLog, .text = "Failure in"}},
+    {"expect logcount 0 Saved", {.kind = CommandKind::ExpectLogCount, .text = "Saved", .count = 0}},
+    {"expect logcount 2 Saved  twice", {.kind = CommandKind::ExpectLogCount, .text = "Saved  twice", .count = 2}},
+    {"expect text Canvas/Coins 250 coins", {.kind = CommandKind::ExpectText, .path = "Canvas/Coins", .text = "250 coins"}},
+    // A '#' glued to a word is text, not a comment.
+    {"expect text Board/Rank#1 Best#2", {.kind = CommandKind::ExpectText, .path = "Board/Rank#1", .text = "Best#2"}},
+    {"expect active Canvas/Shop false", {.kind = CommandKind::ExpectActive, .path = "Canvas/Shop", .flag = false}},
+    {"expect exists Enemy(Clone) true", {.kind = CommandKind::ExpectExists, .path = "Enemy(Clone)", .flag = true}},
+    {"expect pref name Ada Lovelace", {.kind = CommandKind::ExpectPref, .name = "name", .text = "Ada Lovelace"}},
+    {"expect pref coins (none)", {.kind = CommandKind::ExpectPref, .name = "coins", .text = "(none)"}},
+    {"expect coins -3", {.kind = CommandKind::ExpectCoins, .count = -3}},
+    // output
+    {"print coins", {.kind = CommandKind::PrintCoins}},
+    {"print prefs", {.kind = CommandKind::PrintPrefs}},
+    {"print log", {.kind = CommandKind::PrintLog}},
+    {"print tree", {.kind = CommandKind::PrintTree}},
+    {"print tree Canvas/Shop", {.kind = CommandKind::PrintTree, .path = "Canvas/Shop"}},
+    {"print text Canvas/Coins", {.kind = CommandKind::PrintText, .path = "Canvas/Coins"}},
+    {"print pos Player", {.kind = CommandKind::PrintPos, .path = "Player"}},
+};
+
+TEST(ScenarioParserTest, WellFormedLinesParseToTheirCommand) {
+    for (const WellFormed& c : kWellFormed) {
+        SCOPED_TRACE(c.line);
+        auto parsed = ParseScenario(c.line);
+        ASSERT_TRUE(parsed.ok()) << parsed.errors.front().Message();
+        ASSERT_EQ(parsed.commands.size(), 1u);
+        Command got = parsed.commands.front();
+        EXPECT_EQ(got.line, 1);
+        got.line = 0;
+        got.source.clear();
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(ScenarioParserTest, CommentsBlankLinesAndLineEndsAreNotCommands) {
+    const char* script =
+        "# expect-exit: 0\n"
+        "\n"
+        "   \t\n"
+        "  start   # boot the game\r\n"
+        "    # indented comment\n"
+        "expect log  spaced#text # trailing comment \r\n"
+        "frames 2";  // no final newline
+    auto parsed = ParseScenario(script);
+    ASSERT_TRUE(parsed.ok());
+    ASSERT_EQ(parsed.commands.size(), 3u);
+
+    EXPECT_EQ(parsed.commands[0].kind, CommandKind::Start);
+    EXPECT_EQ(parsed.commands[0].line, 4);
+    EXPECT_EQ(parsed.commands[0].source, "start");
+
+    // TEXT keeps inner text as written but loses the comment and the blanks before it.
+    EXPECT_EQ(parsed.commands[1].line, 6);
+    EXPECT_EQ(parsed.commands[1].text, " spaced#text");
+    EXPECT_EQ(parsed.commands[1].source, "expect log  spaced#text");
+
+    EXPECT_EQ(parsed.commands[2].line, 7);
+    EXPECT_EQ(parsed.commands[2].count, 2);
+}
+
+TEST(ScenarioParserTest, AnEmptyScriptHasNoCommands) {
+    for (const char* script : {"", "\n\n", "# only a comment\n"}) {
+        auto parsed = ParseScenario(script);
+        EXPECT_TRUE(parsed.ok());
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+// --- malformed lines
+
+struct MalformedLine {
+    const char* line;
+    const char* reason;  // a fragment of the reported reason
+};
+
+const MalformedLine kMalformed[] = {
+    // unknown commands and sub-commands
+    {"jump 3", "unknown command 'jump'"},
+    {"Start", "unknown command 'Start'"},
+    {"prefs reset", "unknown prefs command 'reset'"},
+    {"prefs", "expected 'prefs clear'"},
+    {"expect banana 3", "unknown expectation 'banana'"},
+    {"expect", "expected 'expect log"},
+    {"print everything", "unknown print 'everything'"},
+    {"prefs set a double 1", "unknown preference type 'double'"},
+    // argument count
+    {"start now", "expected 'start'"},
+    {"frames", "expected 'frames N [DT]'"},
+    {"frames 1 0.5 2", "expected 'frames N [DT]'"},
+    {"seconds", "expected 'seconds S [DT]'"},
+    {"load", "expected 'load SCENE'"},
+    {"click", "expected 'click PATH'"},
+    {"click A B", "expected 'click PATH'"},
+    {"tap 1", "expected 'tap X Y'"},
+    {"tap at", "expected 'tap at PATH'"},
+    {"tap at A B", "expected 'tap at PATH'"},
+    {"axis Jump", "expected 'axis NAME VALUE'"},
+    {"press", "expected 'press NAME'"},
+    {"release   ", "expected 'release NAME'"},
+    {"key", "expected 'key CODE'"},
+    {"place A 1 2", "expected 'place PATH X Y Z'"},
+    {"place A at", "expected 'place PATH at PATH2'"},
+    {"place A at B C", "expected 'place PATH at PATH2'"},
+    {"prefs set a int", "expected 'prefs set KEY int|float|string VALUE'"},
+    {"prefs set a string", "expected 'prefs set KEY int|float|string VALUE'"},
+    {"prefs set a int 1 2", "expected 'prefs set KEY int|float|string VALUE'"},
+    {"prefs delete", "expected 'prefs delete KEY'"},
+    {"prefs clear all", "expected 'prefs clear'"},
+    {"expect log", "expected 'expect log TEXT'"},
+    {"expect log   # only a comment", "expected 'expect log TEXT'"},
+    {"expect logcount 2", "expected 'expect logcount N TEXT'"},
+    {"expect text Canvas/Coins", "expected 'expect text PATH TEXT'"},
+    {"expect active A", "expected 'expect active PATH true|false'"},
+    {"expect pref coins", "expected 'expect pref KEY VALUE'"},
+    {"expect coins", "expected 'expect coins N'"},
+    {"print tree A B", "expected 'print tree [PATH]'"},
+    {"print pos", "expected 'print pos PATH'"},
+    {"print coins now", "expected 'print coins'"},
+    // bad numbers
+    {"frames ten", "'ten' is not a whole number"},
+    {"frames 1.5", "'1.5' is not a whole number"},
+    {"frames +3", "'+3' is not a whole number"},
+    {"frames -1", "-1 is out of range"},
+    {"frames 2 0", "frame time 0 must be above 0"},
+    {"frames 2 -0.1", "frame time -0.1 must be above 0"},
+    {"seconds -1", "seconds -1 must not be negative"},
+    {"seconds nan", "'nan' is not a number"},
+    {"tap inf 0", "'inf' is not a number"},
+    {"tap 1 2x", "'2x' is not a number"},
+    {"axis Joystick Move X fast", "'fast' is not a number"},
+    {"place A 1 2 z", "'z' is not a number"},
+    {"seed -1", "-1 is out of range"},
+    {"seed 4294967296", "4294967296 is out of range"},
+    {"memory lots", "'lots' is not a whole number"},
+    {"prefs set a int 1.5", "'1.5' is not a whole number"},
+    {"prefs set a int 3000000000", "3000000000 is out of range"},
+    {"prefs set a float 1e39", "1e39 is too large"},
+    {"expect logcount -1 x", "-1 is out of range"},
+    {"expect coins many", "'many' is not a whole number"},
+    // bad true/false and choices
+    {"online maybe", "'maybe' is not true or false"},
+    {"online True", "'True' is not true or false"},
+    {"expect active A yes", "'yes' is not true or false"},
+    {"expect exists A 1", "'1' is not true or false"},
+    {"focus sideways", "'sideways' is not gained or lost"},
+    // key codes are the exact enumerator names
+    {"key Banana", "unknown key code 'Banana'"},
+    {"key escape", "unknown key code 'escape'"},
+};
+
+TEST(ScenarioParserTest, MalformedLinesAreReportedWithTheirReason) {
+    for (const MalformedLine& c : kMalformed) {
+        SCOPED_TRACE(c.line);
+        auto parsed = ParseScenario(c.line);
+        EXPECT_TRUE(parsed.commands.empty());
+        ASSERT_EQ(parsed.errors.size(), 1u);
+        EXPECT_EQ(parsed.errors[0].line, 1);
+        EXPECT_NE(parsed.errors[0].reason.find(c.reason), std::string::npos) << parsed.errors[0].reason;
+    }
+}
+
+TEST(ScenarioParserTest, EveryMalformedLineIsReportedWithItsLineNumber) {
+    const char* script =
+        "start\n"
+        "# comment\n"
+        "jump 3\n"
+        "frames 10\n"
+        "\n"
+        "online maybe # why not\r\n"
+        "expect log fine\n"
+        "key Banana";
+    auto parsed = ParseScenario(script);
+    ASSERT_EQ(parsed.errors.size(), 3u);
+    EXPECT_EQ(parsed.errors[0].line, 3);
+    EXPECT_EQ(parsed.errors[1].line, 6);
+    EXPECT_EQ(parsed.errors[2].line, 8);
+    // The message quotes the line as written, comment included, without the line end.
+    EXPECT_EQ(parsed.errors[0].Message(), "ERROR line 3: unknown command 'jump': jump 3");
+    EXPECT_EQ(parsed.errors[1].Message(), "ERROR line 6: 'maybe' is not true or false: online maybe # why not");
+    EXPECT_FALSE(parsed.ok());
+}
+
+// --- paths
+
+class ObjectPathTest : public enginetest::EngineTest {
+protected:
+    void TearDown() override {
+        engine::SceneManager::ClearRegistry();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ObjectPathTest, FindsTheFirstMatchAtEachLevelWithoutBacktracking) {
+    auto* canvas = Object::Create("Canvas");
+    auto* firstRow = Object::Create("Row", &canvas->transform());
+    auto* secondRow = Object::Create("Row", &canvas->transform());
+    Object::Create("Cell", &secondRow->transform());
+    auto* laterCanvas = Object::Create("Canvas");
+    auto* only = Object::Create("OnlyHere", &laterCanvas->transform());
+
+    EXPECT_EQ(app::FindObjectByPath("Canvas"), canvas);
+    EXPECT_EQ(app::FindObjectByPath("Canvas/Row"), firstRow);
+    // The first Row has no Cell; the second Row is never tried.
+    EXPECT_EQ(app::FindObjectByPath("Canvas/Row/Cell"), nullptr);
+    // Likewise only the first Canvas is searched below.
+    EXPECT_EQ(app::FindObjectByPath("Canvas/OnlyHere"), nullptr);
+    EXPECT_NE(only, nullptr);
+}
+
+TEST_F(ObjectPathTest, FindsInactiveObjectsAndSkipsDestroyedOnes) {
+    auto* panel = Object::Create("Panel");
+    auto* hidden = Object::Create("Hidden", &panel->transform());
+    auto* deep = Object::Create("Deep", &hidden->transform());
+    hidden->SetActive(false);
+    EXPECT_EQ(app::FindObjectByPath("Panel/Hidden/Deep"), deep);
+    EXPECT_FALSE(deep->activeInHierarchy());
+
+    auto* doomed = Object::Create("Twin");
+    auto* survivor = Object::Create("Twin");
+    auto* doomedChild = Object::Create("Item", &panel->transform());
+    auto* laterChild = Object::Create("Item", &panel->transform());
+    Object::Destroy(doomed);
+    Object::Destroy(doomedChild);
+    // Missing at once, before the frame frees them.
+    EXPECT_EQ(app::FindObjectByPath("Twin"), survivor);
+    EXPECT_EQ(app::FindObjectByPath("Panel/Item"), laterChild);
+    Object::Destroy(panel);
+    EXPECT_EQ(app::FindObjectByPath("Panel"), nullptr);
+    EXPECT_EQ(app::FindObjectByPath("Panel/Hidden/Deep"), nullptr);
+    Frames(1);
+    EXPECT_EQ(app::FindObjectByPath("Twin"), survivor);
+}
+
+TEST_F(ObjectPathTest, SearchesTheActiveSceneBeforeThePersistentRoots) {
+    engine::SceneManager::Register("PathBoot", 0, [] {
+        auto* services = Object::Create("Services");
+        Object::Create("Shared", &services->transform())->tag = "persistent";
+        Object::DontDestroyOnLoad(services);
+        Object::DontDestroyOnLoad(Object::Create("Shared"));
+    });
+    engine::SceneManager::Register("PathLevel", 1, [] { Object::Create("Shared")->tag = "scene"; });
+    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::ApplyPendingLoad();
+    engine::SceneManager::LoadScene(1);
+    engine::SceneManager::ApplyPendingLoad();
+
+    // The persistent root was created first, yet the scene's root wins.
+    ASSERT_NE(app::FindObjectByPath("Shared"), nullptr);
+    EXPECT_EQ(app::FindObjectByPath("Shared")->tag, "scene");
+    ASSERT_NE(app::FindObjectByPath("Services/Shared"), nullptr);
+    EXPECT_EQ(app::FindObjectByPath("Services/Shared")->tag, "persistent");
+}
+
+TEST_F(ObjectPathTest, EmptyPartsMatchNothing) {
+    auto* a = Object::Create("A");
+    Object::Create("B", &a->transform());
+    for (const char* path : {"", "A/", "/A", "A//B", "A/B/"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(app::FindObjectByPath(path), nullptr);
+    }
+    EXPECT_NE(app::FindObjectByPath("A/B"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,425 @@
+// Scenario runs against a small test game: what each command does to the
+// engine, what a failure reports, and the result lines CI reads.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/scenario/ScenarioRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchControls.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiEvents.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Object;
+
+int quitAtFrame = -1;  // the counter asks the application to quit at this frame
+
+// Shows the frames it has run in its label.
+class FrameCounter : public engine::Component {
+public:
+    int frames = 0;
+    void OnUpdate() override {
+        ++frames;
+        object().GetComponent<engine::Label>()->text = std::to_string(frames);
+        if (frames == quitAtFrame) engine::Application::Quit();
+    }
+};
+
+// Logs the input it reads, so scenarios can check what reached the game.
+class InputProbe : public engine::Component {
+public:
+    void OnUpdate() override {
+        using engine::Input;
+        if (Input::GetMouseButtonDown(0))
+            engine::Log::Info("pointer down at " + app::PositionText(Input::mousePosition()));
+        if (Input::GetKeyDown(engine::KeyCode::Escape)) engine::Log::Info("escape down");
+        if (engine::TouchControls::GetButtonDown("Fire Button")) engine::Log::Info("fire down");
+        if (engine::TouchControls::GetButtonUp("Fire Button")) engine::Log::Info("fire up");
+    }
+    void OnApplicationFocus(bool focused) override { engine::Log::Info(focused ? "focus back" : "focus gone"); }
+};
+
+class Thrower : public engine::Component {
+public:
+    void OnUpdate() override { throw std::runtime_error("boom"); }
+};
+
+Object* Child(Object* parent, const char* name) { return Object::Create(name, &parent->transform()); }
+
+engine::Button* AddButton(Object* o, const char* logs) {
+    auto* b = o->AddComponent<engine::Button>();
+    b->onClick.AddPersistentListener("test", [logs] { engine::Log::Info(logs); });
+    return b;
+}
+
+void BuildRunnerBoot() {
+    auto* counter = Object::Create("Counter");
+    counter->AddComponent<engine::Label>()->text = "0";
+    counter->AddComponent<FrameCounter>();
+
+    auto* canvas = Object::Create("Canvas");
+    Child(Child(canvas, "Panel"), "Title")->AddComponent<engine::Label>()->text = "Garden";
+    AddButton(Child(canvas, "Buy"), "bought");
+    AddButton(Child(canvas, "Locked"), "unlocked")->interactable = false;
+    auto* hidden = Child(canvas, "Hidden");
+    AddButton(hidden, "found");
+    hidden->SetActive(false);
+
+    Object::Create("Probe")->AddComponent<InputProbe>();
+    auto* camera = Object::Create("MainCamera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    Object::Create("Ahead")->transform().SetPosition({0, 0, 10});
+    Object::Create("Behind")->transform().SetPosition({0, 0, -10});
+    Object::DontDestroyOnLoad(Object::Create("Services"));
+}
+
+void BuildRunnerLevel() { Object::Create("LevelRoot")->AddComponent<Thrower>(); }
+
+class ScenarioRunnerTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        engine::UiEvents::Install();
+        engine::Application::Install();
+        EngineTest::SetUp();
+        engine::Screen::SetSize(800, 600);
+        engine::SceneManager::Register("RunnerBoot", 0, BuildRunnerBoot);
+        engine::SceneManager::Register("RunnerLevel", 1, BuildRunnerLevel);
+        quitAtFrame = -1;
+    }
+    void TearDown() override {
+        app::Driver::SetCoinReader({});
+        engine::SceneManager::ClearRegistry();
+        EngineTest::TearDown();
+    }
+
+    int Run(const std::string& script) {
+        output.str("");
+        return app::RunScenarioText(script, output);
+    }
+    std::string Output() const { return output.str(); }
+    bool Printed(const std::string& fragment) const { return Output().find(fragment) != std::string::npos; }
+
+    std::ostringstream output;
+};
+
+// --- results
+
+TEST_F(ScenarioRunnerTest, APassingRunEndsWithTheLinesCiReads) {
+    EXPECT_EQ(Run("start\n# a comment\nframes 3\nexpect text Counter 3\n"), app::kScenarioPassed) << Output();
+    EXPECT_EQ(Output(), "scenario passed: 3 commands\n1 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRunnerTest, AFailureNamesTheLineAndWhatWasFoundAndStopsTheRun) {
+    int code = Run(
+        "start\n"
+        "frames 2\n"
+        "expect text Counter 5   # not yet\n"
+        "prefs set after int 1\n");
+    EXPECT_EQ(code, app::kScenarioFailed);
+    EXPECT_EQ(Output(), "FAIL line 3: expect text Counter 5\n  found: \"2\"\n0 passed, 1 failed\n");
+    EXPECT_FALSE(engine::Preferences::HasKey("after"));
+}
+
+TEST_F(ScenarioRunnerTest, AMalformedLineAnywhereStopsTheRunBeforeItsFirstCommand) {
+    int code = Run(
+        "prefs set ran int 1\n"
+        "expect log this was never written\n"
+        "frames ten\n");
+    EXPECT_EQ(code, app::kScenarioMalformed);
+    EXPECT_EQ(Output(), "ERROR line 3: 'ten' is not a whole number: frames ten\n0 passed, 1 failed\n");
+    EXPECT_FALSE(engine::Preferences::HasKey("ran"));
+}
+
+TEST_F(ScenarioRunnerTest, AFailureInsideTheGameDoesNotFailTheScenario) {
+    EXPECT_EQ(Run("start\nload RunnerLevel\nframes 2\nexpect logcount 2 boom\n"), app::kScenarioPassed) << Output();
+}
+
+struct Failing {
+    const char* script;
+    const char* failedLine;  // "FAIL line N: ..." as printed
+    const char* found;
+};
+
+const Failing kFailing[] = {
+    {"start\nexpect text Nowhere x", "FAIL line 2: expect text Nowhere x", "no object at 'Nowhere'"},
+    {"start\nexpect text Probe x", "FAIL line 2: expect text Probe x", "no text label on 'Probe' or below it"},
+    {"start\nexpect text Canvas Title", "FAIL line 2: expect text Canvas Title", "\"Garden\""},
+    {"start\nexpect log never written", "FAIL line 2: expect log never written", "contains it"},
+    {"start\nclick Canvas/Buy\nexpect nolog bought", "FAIL line 3: expect nolog bought",
+     "1 line contains it, the first: [info] bought"},
+    {"start\nclick Canvas/Buy\nexpect logcount 2 bought", "FAIL line 3: expect logcount 2 bought",
+     "1 line contains it"},
+    {"start\nexpect active Canvas/Hidden true", "FAIL line 2: expect active Canvas/Hidden true", "inactive"},
+    {"start\nexpect active Canvas/Buy false", "FAIL line 2: expect active Canvas/Buy false", "active"},
+    {"start\nexpect active Nowhere false", "FAIL line 2: expect active Nowhere false", "no object at 'Nowhere'"},
+    {"start\nexpect exists Canvas/Buy false", "FAIL line 2: expect exists Canvas/Buy false", "it exists"},
+    {"expect exists Counter true", "FAIL line 1: expect exists Counter true", "it does not exist"},
+    {"prefs set k int 3\nexpect pref k 4", "FAIL line 2: expect pref k 4", "3"},
+    {"prefs set k float 0.5\nexpect pref k 0.50", "FAIL line 2: expect pref k 0.50", "0.5"},
+    {"expect pref k 3", "FAIL line 1: expect pref k 3", "(none)"},
+    {"prefs set k string 3\nexpect pref k (none)", "FAIL line 2: expect pref k (none)", "3"},
+    {"expect coins 5", "FAIL line 1: expect coins 5", "expect coins: no coin service in this build"},
+    {"start\nclick Canvas/Hidden", "FAIL line 2: click Canvas/Hidden", "'Canvas/Hidden' is inactive"},
+    {"start\nclick Canvas/Locked", "FAIL line 2: click Canvas/Locked",
+     "the Button on 'Canvas/Locked' is disabled or not interactable"},
+    {"start\nclick Counter", "FAIL line 2: click Counter", "'Counter' has no Button"},
+    {"start\nclick Canvas/Gone", "FAIL line 2: click Canvas/Gone", "no object at 'Canvas/Gone'"},
+    {"start\ntap at Behind", "FAIL line 2: tap at Behind", "'Behind' at (0, 0, -10) is behind the main camera"},
+    {"start\nload RunnerLevel\ntap at Services", "FAIL line 3: tap at Services", "no main camera"},
+    {"start\ntap at Nowhere", "FAIL line 2: tap at Nowhere", "no object at 'Nowhere'"},
+    {"load Nowhere", "FAIL line 1: load Nowhere", "no scene named 'Nowhere' is registered"},
+    {"start\nplace Nowhere 1 2 3", "FAIL line 2: place Nowhere 1 2 3", "no object at 'Nowhere'"},
+    {"start\nplace Ahead at Nowhere", "FAIL line 2: place Ahead at Nowhere", "no object at 'Nowhere'"},
+};
+
+TEST_F(ScenarioRunnerTest, FailedExpectationsAndImpossibleStepsReportWhatWasFound) {
+    for (const Failing& c : kFailing) {
+        SCOPED_TRACE(c.script);
+        engine::Runtime::Reset();
+        engine::Preferences::DeleteAll();
+        EXPECT_EQ(Run(c.script), app::kScenarioFailed);
+        EXPECT_TRUE(Printed(std::string(c.failedLine) + "\n  found: ")) << Output();
+        EXPECT_TRUE(Printed(c.found)) << Output();
+        EXPECT_TRUE(Output().ends_with("\n0 passed, 1 failed\n")) << Output();
+    }
+}
+
+// --- scenes and time
+
+TEST_F(ScenarioRunnerTest, StartAndLoadApplyAtOnce) {
+    EXPECT_EQ(Run("start\n"
+                  "expect exists Counter true\n"
+                  "expect text Canvas/Panel/Title Garden\n"
+                  "load RunnerLevel\n"
+                  "expect exists LevelRoot true\n"
+                  "expect exists Counter false\n"
+                  "expect exists Services true\n"),
+              app::kScenarioPassed)
+        << Output();
+}
+
+struct Stepping {
+    const char* command;
+    int frames;
+};
+
+const Stepping kStepping[] = {
+    {"frames 0", 0},
+    {"frames 7", 7},
+    {"frames 4 0.5", 4},
+    {"seconds 1", 60},
+    {"seconds 2.1 0.3", 7},  // not 8: S/DT lands a hair above 7
+    {"seconds 0.3 0.1", 3},
+    {"seconds 0.05 0.1", 1},  // a part of a frame is a whole frame
+    {"seconds 1.01", 61},
+    {"seconds 0", 0},
+    {"seconds 2 0.25", 8},
+};
+
+TEST_F(ScenarioRunnerTest, FramesAndSecondsStepWholeFrames) {
+    for (const Stepping& c : kStepping) {
+        SCOPED_TRACE(c.command);
+        engine::Runtime::Reset();
+        std::string script = std::string("start\n") + c.command + "\nexpect text Counter " + std::to_string(c.frames);
+        EXPECT_EQ(Run(script), app::kScenarioPassed) << Output();
+    }
+}
+
+TEST_F(ScenarioRunnerTest, AQuitRequestStopsTheStepping) {
+    quitAtFrame = 5;
+    EXPECT_EQ(Run("start\nframes 100\nexpect text Counter 5\nseconds 10\nexpect text Counter 5\n"),
+              app::kScenarioPassed)
+        << Output();
+}
+
+// --- input
+
+TEST_F(ScenarioRunnerTest, InputReachesTheGameInTheNextFrame) {
+    EXPECT_EQ(Run("start\n"
+                  "tap 10 20\n"
+                  "expect nolog pointer down\n"
+                  "frames 1\n"
+                  "expect log pointer down at (10, 580, 0)\n"  // screen y counts from the bottom
+                  "frames 1\n"
+                  "tap at Ahead\n"
+                  "frames 1\n"
+                  "expect log pointer down at (400, 300, 0)\n"
+                  "key Escape\n"
+                  "frames 1\n"
+                  "expect logcount 1 escape down\n"
+                  "press Fire Button\n"
+                  "frames 1\n"
+                  "expect log fire down\n"
+                  "release Fire Button\n"
+                  "frames 1\n"
+                  "expect log fire up\n"
+                  "axis Joystick Move X -0.5\n"
+                  "focus lost\n"
+                  "expect log focus gone\n"
+                  "focus gained\n"
+                  "expect log focus back\n"),
+              app::kScenarioPassed)
+        << Output();
+    EXPECT_EQ(engine::TouchControls::GetAxis("Joystick Move X"), -0.5f);
+}
+
+TEST_F(ScenarioRunnerTest, ClickCallsTheButtonsListeners) {
+    EXPECT_EQ(Run("start\nclick Canvas/Buy\nclick Canvas/Buy\nexpect logcount 2 bought\n"), app::kScenarioPassed)
+        << Output();
+}
+
+// --- the world and the machine
+
+TEST_F(ScenarioRunnerTest, PlaceSetsWorldPositions) {
+    EXPECT_EQ(Run("start\nplace Ahead 1 2.5 -3\nplace Behind at Ahead\nprint pos Behind\n"), app::kScenarioPassed);
+    EXPECT_TRUE(Printed("pos Behind: (1, 2.5, -3)\n")) << Output();
+}
+
+TEST_F(ScenarioRunnerTest, SetUpCommandsReachTheEngine) {
+    EXPECT_EQ(Run("seed 7\nonline false\nmemory 1024\n"), app::kScenarioPassed) << Output();
+    float drawn = engine::Random::Value();
+    engine::Random::InitState(7);
+    EXPECT_EQ(drawn, engine::Random::Value());
+    EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(engine::Application::systemMemorySize(), 1024);
+}
+
+TEST_F(ScenarioRunnerTest, PreferencesAreComparedAsTheirStoredText) {
+    EXPECT_EQ(Run("prefs set i int -7\n"
+                  "prefs set f float 0.1\n"
+                  "prefs set s string  two  words\n"
+                  "expect pref i -7\n"
+                  "expect pref f 0.1\n"
+                  "expect pref s  two  words\n"
+                  "prefs delete i\n"
+                  "expect pref i (none)\n"
+                  "prefs clear\n"
+                  "expect pref s (none)\n"),
+              app::kScenarioPassed)
+        << Output();
+    // The run ends with the application's quit, which saves.
+    EXPECT_FALSE(engine::Preferences::Dirty());
+}
+
+// --- coins
+
+TEST_F(ScenarioRunnerTest, CoinsAreReadThroughTheInstalledReader) {
+    std::optional<int> balance = 7;
+    app::Driver::SetCoinReader([&] { return balance; });
+    EXPECT_EQ(Run("expect coins 7\nprint coins\n"), app::kScenarioPassed) << Output();
+    EXPECT_TRUE(Printed("coins: 7\n"));
+
+    EXPECT_EQ(Run("expect coins 8\n"), app::kScenarioFailed);
+    EXPECT_TRUE(Printed("  found: 7\n")) << Output();
+
+    balance.reset();
+    EXPECT_EQ(Run("expect coins 0\n"), app::kScenarioFailed);
+    EXPECT_TRUE(Printed("no coin balance")) << Output();
+
+    app::Driver::SetCoinReader([]() -> std::optional<int> { throw std::runtime_error("no wallet"); });
+    EXPECT_EQ(Run("expect coins 0\n"), app::kScenarioFailed);
+    EXPECT_TRUE(log->Contains("no wallet"));
+}
+
+// --- output
+
+TEST_F(ScenarioRunnerTest, PrintsShowTheTreeTextsPrefsAndLog) {
+    EXPECT_EQ(Run("start\n"
+                  "prefs set coins int 3\n"
+                  "click Canvas/Buy\n"
+                  "print tree Canvas\n"
+                  "print text Canvas/Panel\n"
+                  "print text Probe\n"
+                  "print pos Nowhere\n"
+                  "print prefs\n"
+                  "print log\n"),
+              app::kScenarioPassed)
+        << Output();
+    EXPECT_TRUE(Printed("Canvas\n"
+                        "  Panel\n"
+                        "    Title (Label)\n"
+                        "  Buy (Button)\n"
+                        "  Locked (Button)\n"
+                        "  Hidden [inactive] (Button)\n"))
+        << Output();
+    EXPECT_TRUE(Printed("text Canvas/Panel: \"Garden\"\n")) << Output();
+    EXPECT_TRUE(Printed("text Probe: (no text label)\n")) << Output();
+    EXPECT_TRUE(Printed("pos Nowhere: (no object at 'Nowhere')\n")) << Output();
+    EXPECT_TRUE(Printed("coins=3 (int)\n")) << Output();
+    EXPECT_TRUE(Printed("[info] bought\n")) << Output();
+}
+
+TEST_F(ScenarioRunnerTest, TheWholeTreeListsSceneRootsThenPersistentOnes) {
+    EXPECT_EQ(Run("start\nprint tree\n"), app::kScenarioPassed);
+    EXPECT_TRUE(Printed("Counter (Label, FrameCounter)\nCanvas\n")) << Output();
+    EXPECT_TRUE(Printed("Behind\nServices\nscenario passed")) << Output();
+}
+
+// --- the driver's command line and files
+
+class DriverTest : public enginetest::EngineTest {
+protected:
+    static std::filesystem::path TempFile(const std::string& name) {
+        const char* tmp = std::getenv("GARDEN_TEST_TMP");
+        std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
+        return dir / ("driver-test-" + name);
+    }
+    int Main(std::vector<std::string> args) {
+        args.insert(args.begin(), "garden");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        out.str("");
+        err.str("");
+        int code = app::Driver::Main(static_cast<int>(argv.size()), argv.data(), out, err);
+        engine::Log::SetEcho(false);
+        return code;
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(DriverTest, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
+    EXPECT_EQ(Main({"--help"}), 0);
+    for (const char* option : {"--headless", "--frames", "--seed", "--prefs", "--scenario", "--dt"})
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    EXPECT_EQ(Main({"--bogus"}), 2);
+    EXPECT_EQ(Main({"--frames", "-3"}), 2);
+    EXPECT_EQ(Main({"--seed", "4294967296"}), 2);
+    EXPECT_EQ(Main({"--dt", "0"}), 2);
+}
+
+TEST_F(DriverTest, UnreadableAndMalformedScenarioFilesExitWithTwo) {
+    auto missing = TempFile("missing.scn");
+    std::filesystem::remove(missing);
+    EXPECT_EQ(Main({"--scenario", missing.string()}), app::kScenarioMalformed);
+    EXPECT_NE(out.str().find("ERROR: cannot read scenario file"), std::string::npos) << out.str();
+    EXPECT_EQ(Main({"--scenario", missing.parent_path().string()}), app::kScenarioMalformed);
+
+    auto bad = TempFile("bad.scn");
+    std::ofstream(bad) << "# expect-exit: 2\nstart\nfly away\n";
+    EXPECT_EQ(Main({"--scenario", bad.string()}), app::kScenarioMalformed);
+    EXPECT_EQ(out.str(), "ERROR line 3: unknown command 'fly': fly away\n0 passed, 1 failed\n");
+    std::filesystem::remove(bad);
+}
+
+}  // namespace

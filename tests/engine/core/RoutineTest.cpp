@@ -1,0 +1,197 @@
+// Routines and delayed calls: when they resume, and when they end.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Object;
+using engine::Routine;
+
+class Host : public engine::Component {
+public:
+    std::vector<std::string> steps;
+    bool flag = false;
+
+    Routine GameWait(float s) {
+        steps.push_back("begin");
+        co_await engine::WaitSeconds(s);
+        steps.push_back("game@" + std::to_string(engine::Time::frameCount()));
+    }
+    Routine RealWait(float s) {
+        co_await engine::WaitRealSeconds(s);
+        steps.push_back("real@" + std::to_string(engine::Time::frameCount()));
+    }
+    Routine EveryFrame(int n) {
+        for (int i = 0; i < n; ++i) {
+            steps.push_back("tick@" + std::to_string(engine::Time::frameCount()));
+            co_await engine::NextFrame();
+        }
+    }
+    Routine Until() {
+        co_await engine::WaitUntil([this] { return flag; });
+        steps.push_back("until@" + std::to_string(engine::Time::frameCount()));
+    }
+    Routine Inner() {
+        steps.push_back("inner-begin");
+        co_await engine::NextFrame();
+        steps.push_back("inner-end");
+    }
+    Routine Outer() {
+        steps.push_back("outer-begin");
+        co_await Inner();
+        steps.push_back("outer-end");
+    }
+    Routine Failing() {
+        co_await engine::NextFrame();
+        throw std::runtime_error("routine broke");
+    }
+    Routine DeactivateSelf() {
+        co_await engine::NextFrame();
+        object().SetActive(false);
+        steps.push_back("after-deactivate");  // the routine runs on to its next wait, then ends
+        co_await engine::NextFrame();
+        steps.push_back("never");
+    }
+};
+
+class RoutineTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = Object::Create("Host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+};
+
+TEST_F(RoutineTest, StartRunsSynchronouslyToTheFirstWait) {
+    host->StartRoutine(host->GameWait(1));
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(RoutineTest, GameSecondsWaitResumesAtTheFirstFrameAtOrPastTheTime) {
+    host->StartRoutine(host->GameWait(0.5f));
+    Frames(29);
+    EXPECT_EQ(host->steps.size(), 1u);
+    Frames(1);  // frame 30: 30/60 s
+    EXPECT_EQ(host->steps.back(), "game@30");
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsGameWaitsButNotRealWaitsOrNextFrame) {
+    engine::Time::SetTimeScale(0);
+    host->StartRoutine(host->GameWait(0.1f));
+    host->StartRoutine(host->RealWait(0.1f));
+    host->StartRoutine(host->EveryFrame(2));
+    Frames(60);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"begin", "tick@0", "tick@1", "real@6"}));
+    engine::Time::SetTimeScale(1);
+    Frames(6);
+    EXPECT_EQ(host->steps.back(), "game@66");
+}
+
+TEST_F(RoutineTest, WaitUntilIsTestedOnceAFrame) {
+    host->StartRoutine(host->Until());
+    Frames(3);
+    EXPECT_TRUE(host->steps.empty());
+    host->flag = true;
+    Frames(1);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"until@4"}));
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
+    host->StartRoutine(host->Outer());
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"outer-begin", "inner-begin"}));
+    Frames(1);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesForGoodButDisablingDoesNot) {
+    auto a = host->StartRoutine(host->EveryFrame(100));
+    host->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(host->steps.size(), 2u);  // still ticking while only disabled
+    host->object().SetActive(false);
+    EXPECT_FALSE(a.IsRunning());
+    host->object().SetActive(true);
+    Frames(5);
+    EXPECT_EQ(host->steps.size(), 2u);
+}
+
+TEST_F(RoutineTest, DeactivatingItsOwnObjectInsideAStepEndsTheRoutineAfterThatStep) {
+    host->StartRoutine(host->DeactivateSelf());
+    Frames(3);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"after-deactivate"}));
+}
+
+TEST_F(RoutineTest, DestroyEndsRoutinesAndStoppingAnEndedOneDoesNothing) {
+    auto h = host->StartRoutine(host->EveryFrame(100));
+    Object::Destroy(&host->object());
+    EXPECT_FALSE(h.IsRunning());
+    Frames(2);
+}
+
+TEST_F(RoutineTest, StopRoutineStopsOnlyThatOne) {
+    auto a = host->StartRoutine(host->EveryFrame(10));
+    host->StartRoutine(host->GameWait(0.05f));
+    host->StopRoutine(a);
+    host->StopRoutine(a);
+    Frames(3);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"tick@0", "begin", "game@3"}));
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectLogsAndReturnsAnEmptyHandle) {
+    host->object().SetActive(false);
+    auto h = host->StartRoutine(host->EveryFrame(1));
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(host->steps.empty());
+    EXPECT_EQ(log->Count("Routine not started: object 'Host' is inactive"), 1);
+}
+
+TEST_F(RoutineTest, AFailingStepIsLoggedAndEndsOnlyThatRoutine) {
+    auto bad = host->StartRoutine(host->Failing());
+    auto good = host->StartRoutine(host->EveryFrame(3));
+    Frames(2);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_EQ(log->Count("Host Host.routine: routine broke"), 1);
+    EXPECT_EQ(host->steps.size(), 3u);
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrder) {
+    host->StartRoutine(host->GameWait(0.1f));
+    host->StartRoutine(host->RealWait(0.05f));
+    Frames(10);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"begin", "real@3", "game@6"}));
+}
+
+// --- delayed calls
+
+TEST_F(RoutineTest, DelayedCallsRunInGameTimeInDueOrder) {
+    std::vector<int> order;
+    host->Invoke([&] { order.push_back(2); }, 0.2f);
+    host->Invoke([&] { order.push_back(1); }, 0.1f);
+    host->RegisterMessage("Named", [&](const std::any&) { order.push_back(3); });
+    host->Invoke("Named", 0.3f);
+    engine::Time::SetTimeScale(0);
+    Frames(60);
+    EXPECT_TRUE(order.empty());
+    engine::Time::SetTimeScale(1);
+    Frames(60);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(RoutineTest, DelayedCallsCanBeCancelledAndEndWithTheirComponent) {
+    int runs = 0;
+    host->Invoke([&] { ++runs; }, 0.1f);
+    host->CancelInvoke();
+    EXPECT_FALSE(host->IsInvoking());
+    host->Invoke([&] { ++runs; }, 0.1f);
+    Object::Destroy(host);
+    Frames(20);
+    EXPECT_EQ(runs, 0);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Scene loads, persistent objects, templates, handles and static events.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Object;
+using engine::SceneManager;
+
+std::vector<std::string> calls;
+
+class Tracker : public engine::Component {
+public:
+    explicit Tracker(std::string n) : id(std::move(n)) {}
+    std::string id;
+    int frames = 0;
+    void OnCreate() override { calls.push_back(id + ".create"); }
+    void OnStart() override { calls.push_back(id + ".start"); }
+    void OnUpdate() override { ++frames; }
+    void OnDestroy() override { calls.push_back(id + ".destroy"); }
+    engine::Routine Count() {
+        for (;;) {
+            ++ticks;
+            co_await engine::NextFrame();
+        }
+    }
+    int ticks = 0;
+};
+
+class SceneTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Boot", 0, [] {
+            auto* keep = Object::Create("Keeper");
+            keep->AddComponent<Tracker>("keeper");
+            Object::DontDestroyOnLoad(keep);
+            Object::Create("BootOnly")->AddComponent<Tracker>("boot");
+        });
+        SceneManager::Register("Garden", 1, [] { Object::Create("Plot")->AddComponent<Tracker>("plot"); });
+        SceneManager::LoadScene(0);
+        SceneManager::ApplyPendingLoad();
+    }
+};
+
+TEST_F(SceneTest, ALoadTakesEffectAtTheFrameBoundary) {
+    SceneManager::LoadScene("Garden");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Boot");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Garden");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+TEST_F(SceneTest, OldSceneObjectsGoAndPersistentOnesStayWithTheirRoutines) {
+    auto* keeper = Object::FindObjectOfType<Tracker>();
+    ASSERT_EQ(keeper->id, "keeper");
+    keeper->StartRoutine(keeper->Count());
+    SceneManager::LoadScene("Garden");
+    Frames(3);
+    std::vector<std::string> names;
+    for (Object* o : SceneManager::RootObjects()) names.push_back(o->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Plot", "Keeper"}));
+    EXPECT_EQ(keeper->ticks, 4);
+    EXPECT_EQ(keeper->frames, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"keeper.create", "boot.create", "keeper.start", "boot.start",
+                                               "boot.destroy", "plot.create", "plot.start", }));
+}
+
+TEST_F(SceneTest, SceneLoadedRunsAfterTheNewObjectsAreCreated) {
+    std::vector<std::string> seen;
+    SceneManager::sceneLoaded.Add([&](engine::Scene s, engine::LoadSceneMode) {
+        seen.push_back(s.name + ":" + (Object::FindObjectOfType<Tracker>() ? "objects" : "none"));
+    });
+    SceneManager::LoadScene(1);
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Garden:objects"}));
+}
+
+TEST_F(SceneTest, UnknownSceneLogsAndChangesNothing) {
+    SceneManager::LoadScene("Nowhere");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Boot");
+    EXPECT_EQ(log->Count("Scene 'Nowhere' couldn't be loaded"), 1);
+}
+
+TEST_F(SceneTest, ReloadingTheActiveSceneRebuildsIt) {
+    SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex);
+    Frames(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "boot.create"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "boot.destroy"), 1);
+    // The builder makes a second keeper; the first one survived the load.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "keeper.create"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "keeper.destroy"), 0);
+}
+
+TEST_F(SceneTest, AsyncLoadReportsProgressAndThenSwitches) {
+    auto load = SceneManager::LoadSceneAsync("Garden");
+    std::vector<float> progress;
+    while (!load->isDone) {
+        Frames(1);
+        progress.push_back(load->progress);
+        ASSERT_LT(progress.size(), 10u);
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.3f, 0.6f, 0.9f, 1.0f}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Garden");
+}
+
+// --- handles
+
+TEST_F(SceneTest, HandlesGoMissingOnDestroyAndDereferencingOneFailsCleanly) {
+    auto* o = Object::Create("Target");
+    auto* child = Object::Create("Child", &o->transform());
+    engine::Handle<Object> h(o);
+    engine::Handle<Tracker> ch(child->AddComponent<Tracker>("child"));
+    engine::Handle<Tracker> never;
+    EXPECT_TRUE(h && ch);
+    Object::Destroy(o);
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(ch);  // children go with their parent, at once
+    EXPECT_TRUE(never.IsMissing());
+    EXPECT_THROW((void)ch->id, engine::MissingReference);
+    Frames(1);  // memory freed at the end of the frame; the handle still reads missing
+    EXPECT_EQ(h.get(), nullptr);
+}
+
+// --- templates
+
+TEST_F(SceneTest, TemplatesBuildNamedClonesAndExposeTheirOwnValues) {
+    calls.clear();
+    engine::Template plant("Plant", [](const std::string& root) {
+        auto* o = Object::Create(root);
+        o->transform().SetLocalScale({2, 2, 2});
+        Object::Create("Leaf", &o->transform())->AddComponent<Tracker>("leaf");
+        return o;
+    });
+    EXPECT_EQ(plant.LocalScale(), (engine::Vector3{2, 2, 2}));
+    EXPECT_TRUE(calls.empty()) << "the prototype is never activated";
+    auto* parent = Object::Create("Bed");
+    parent->transform().SetPosition({5, 0, 0});
+    auto* clone = engine::Instantiate(plant, {1, 0, 0}, engine::Quaternion::identity(), &parent->transform());
+    EXPECT_EQ(clone->name, "Plant(Clone)");
+    EXPECT_EQ(clone->transform().position(), (engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(clone->transform().localPosition(), (engine::Vector3{-4, 0, 0}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaf.create"}));
+    EXPECT_EQ(Object::FindObjectsOfType<Tracker>().size(), 3u);  // keeper, boot, leaf: no prototype
+}
+
+// --- static events
+
+struct Listener : engine::Component {
+    std::vector<int> got;
+    void On(int v) { got.push_back(v); }
+};
+
+TEST_F(SceneTest, EventsRunInSubscriptionOrderOverASnapshotAndRemoveByTargetAndMethod) {
+    engine::Event<int> changed;
+    std::vector<std::string> order;
+    int selfRemoving = 0;
+    selfRemoving = changed.Add([&](int) {
+        order.push_back("first");
+        changed.Remove(selfRemoving);
+    });
+    auto* l = Object::Create("L")->AddComponent<Listener>();
+    changed.Add(l, &Listener::On);
+    changed.Add([&](int) { order.push_back("third"); });
+    changed.Invoke(7);
+    changed.Invoke(8);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "third", "third"}));
+    EXPECT_EQ(l->got, (std::vector<int>{7, 8}));
+    changed.Remove(l, &Listener::On);
+    changed.Invoke(9);
+    EXPECT_EQ(l->got, (std::vector<int>{7, 8}));
+}
+
+TEST_F(SceneTest, EventSkipsADestroyedComponentTarget) {
+    engine::Event<int> changed;
+    auto* l = Object::Create("L")->AddComponent<Listener>();
+    changed.Add(l, &Listener::On);
+    Object::Destroy(&l->object());
+    Frames(1);  // freed: calling it would touch freed memory
+    changed.Invoke(1);
+    SUCCEED();
+}
+
+}  // namespace

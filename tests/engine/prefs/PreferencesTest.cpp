@@ -1,0 +1,553 @@
+#include "engine/prefs/Preferences.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+bool HasErrorContaining(const LogCapture& log, const std::string& fragment) {
+    for (const auto& line : log.Lines()) {
+        if (line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Each test gets its own folder and leaves the store in memory mode.
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("GARDEN_TEST_TMP");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("prefs-") + info->test_suite_name() + "-" + info->name() + "-" +
+                           std::to_string(::getpid());
+        for (char& c : name) {
+            if (c == '/') c = '_';  // parameterised test names
+        }
+        dir = (base && *base ? fs::path(base) : fs::temp_directory_path()) / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.json";
+        Preferences::SetCrashBeforeRenameForTesting(false);
+        Preferences::UseMemory();
+    }
+
+    void TearDown() override {
+        Preferences::SetCrashBeforeRenameForTesting(false);
+        Preferences::UseMemory();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+// --- values
+
+struct Stored {
+    std::string key;
+    std::optional<int> i;
+    std::optional<float> f;
+    std::optional<std::string> s;
+};
+
+std::vector<Stored> UnusualValues() {
+    using Limits = std::numeric_limits<float>;
+    return {
+        {"PlayerCoins", 1000, {}, {}},
+        {"", -1, {}, {}},
+        {"min", std::numeric_limits<int>::min(), {}, {}},
+        {"max", std::numeric_limits<int>::max(), {}, {}},
+        {"with space = and (int)", 7, {}, {}},
+        {"quote\"back\\slash/", {}, 0.1f, {}},
+        {"new\nline\ttab\r", {}, -0.0f, {}},
+        {std::string("nul\0inside", 10), {}, Limits::denorm_min(), {}},
+        {"\x01\x1f control", {}, Limits::max(), {}},
+        {"lowest", {}, Limits::lowest(), {}},
+        {"tiny", {}, Limits::min(), {}},
+        {"pi", {}, 3.14159274f, {}},
+        {"third", {}, 1.0f / 3.0f, {}},
+        {"inf", {}, Limits::infinity(), {}},
+        {"-inf", {}, -Limits::infinity(), {}},
+        {"nan", {}, Limits::quiet_NaN(), {}},
+        {"Sonnenblume \xF0\x9F\x8C\xBB", {}, {}, "\xE2\x9C\xBF flower"},
+        {"\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87", {}, {}, ""},
+        {"json", {}, {}, "{\"type\": \"int\", \"value\": 5}"},
+        {"nul value", {}, {}, std::string("a\0b", 3)},
+        {"long", {}, {}, std::string(20000, 'x')},
+        {"escapes", {}, {}, "\\u0041 \"\n\t\b\f\x7f"},
+    };
+}
+
+void Store(const Stored& entry) {
+    if (entry.i) Preferences::SetInt(entry.key, *entry.i);
+    if (entry.f) Preferences::SetFloat(entry.key, *entry.f);
+    if (entry.s) Preferences::SetString(entry.key, *entry.s);
+}
+
+void ExpectStored(const Stored& entry) {
+    SCOPED_TRACE("key: " + entry.key);
+    ASSERT_TRUE(Preferences::HasKey(entry.key));
+    if (entry.i) {
+        EXPECT_EQ(Preferences::GetInt(entry.key, -12345), *entry.i);
+    }
+    if (entry.f) {
+        float got = Preferences::GetFloat(entry.key, -12345.0f);
+        if (std::isnan(*entry.f)) {
+            EXPECT_TRUE(std::isnan(got));
+        } else {
+            EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(*entry.f)) << got;
+        }
+    }
+    if (entry.s) {
+        EXPECT_EQ(Preferences::GetString(entry.key, "default"), *entry.s);
+    }
+}
+
+TEST_F(PreferencesTest, EveryTypeSurvivesSaveAndReloadExactly) {
+    Preferences::UseFile(file);
+    const auto values = UnusualValues();
+    for (const auto& entry : values) Store(entry);
+    for (const auto& entry : values) ExpectStored(entry);  // visible before any save
+    const std::string before = Preferences::Describe();
+
+    LogCapture log;
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+    EXPECT_FALSE(Preferences::Dirty());
+
+    Preferences::UseFile(file);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(Preferences::Keys().size(), values.size());
+    for (const auto& entry : values) ExpectStored(entry);
+    EXPECT_EQ(Preferences::Describe(), before);
+
+    // Saving what was loaded writes the same bytes: the order is stable.
+    const std::string firstBytes = ReadBytes(file);
+    Preferences::Save();
+    EXPECT_EQ(ReadBytes(file), firstBytes);
+}
+
+TEST_F(PreferencesTest, FileIsPrettyPrintedTypedJsonInKeyOrder) {
+    Preferences::UseFile(file);
+    Preferences::SetString("Name", "Rosa");
+    Preferences::SetFloat("Volume", 0.5f);
+    Preferences::SetInt("Coins", 5);
+    Preferences::Save();
+    EXPECT_EQ(ReadBytes(file),
+              "{\n"
+              "  \"Coins\": {\n"
+              "    \"type\": \"int\",\n"
+              "    \"value\": 5\n"
+              "  },\n"
+              "  \"Name\": {\n"
+              "    \"type\": \"string\",\n"
+              "    \"value\": \"Rosa\"\n"
+              "  },\n"
+              "  \"Volume\": {\n"
+              "    \"type\": \"float\",\n"
+              "    \"value\": 0.5\n"
+              "  }\n"
+              "}\n");
+}
+
+TEST_F(PreferencesTest, ReadingWithAnotherTypeGivesTheDefault) {
+    Preferences::SetInt("int", 3);
+    Preferences::SetFloat("float", 2.5f);
+    Preferences::SetString("string", "7");
+
+    EXPECT_EQ(Preferences::GetFloat("int", -1.0f), -1.0f);
+    EXPECT_EQ(Preferences::GetString("int", "def"), "def");
+    EXPECT_EQ(Preferences::GetInt("float", -1), -1);
+    EXPECT_EQ(Preferences::GetString("float", "def"), "def");
+    EXPECT_EQ(Preferences::GetInt("string", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("string", -1.0f), -1.0f);
+
+    EXPECT_EQ(Preferences::GetInt("missing"), 0);
+    EXPECT_EQ(Preferences::GetFloat("missing"), 0.0f);
+    EXPECT_EQ(Preferences::GetString("missing"), "");
+    EXPECT_EQ(Preferences::GetInt("missing", 1000), 1000);
+    EXPECT_FALSE(Preferences::HasKey("missing"));
+    EXPECT_TRUE(Preferences::HasKey("string"));
+}
+
+TEST_F(PreferencesTest, SettingAnotherTypeReplacesTheValue) {
+    Preferences::UseFile(file);
+    Preferences::SetInt("Level", 4);
+    Preferences::SetString("Level", "four");
+    EXPECT_EQ(Preferences::GetInt("Level", -1), -1);
+    EXPECT_EQ(Preferences::GetString("Level"), "four");
+    EXPECT_EQ(Preferences::Describe(), "Level=four (string)\n");
+
+    Preferences::Save();
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetString("Level"), "four");
+    EXPECT_EQ(Preferences::GetInt("Level", -1), -1);
+}
+
+TEST_F(PreferencesTest, DescribeListsSortedKeysWithTypes) {
+    Preferences::SetString("b", "x y");
+    Preferences::SetFloat("a", 0.25f);
+    Preferences::SetInt("C", -3);
+    EXPECT_EQ(Preferences::Keys(), (std::vector<std::string>{"C", "a", "b"}));
+    EXPECT_EQ(Preferences::Describe(), "C=-3 (int)\na=0.25 (float)\nb=x y (string)\n");
+}
+
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefusedWithAnError) {
+    Preferences::UseFile(file);
+    Preferences::SetString("Good", "ok");
+    LogCapture log;
+    Preferences::SetString("Name", "caf\xE9");           // Latin-1, not UTF-8
+    Preferences::SetInt("\xC0\xAF", 1);                  // overlong "/"
+    Preferences::SetFloat("\xED\xA0\x80", 1.0f);         // a lone surrogate
+    EXPECT_EQ(log.Count("not valid UTF-8"), 3);
+    EXPECT_EQ(Preferences::Keys(), std::vector<std::string>{"Good"});
+
+    // The store stays saveable.
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+}
+
+// --- deleting
+
+TEST_F(PreferencesTest, DeletedKeysStayDeletedAfterSave) {
+    Preferences::UseFile(file);
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    Preferences::SetInt("c", 3);
+    Preferences::Save();
+
+    Preferences::DeleteKey("b");
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    EXPECT_EQ(Preferences::GetInt("b", -1), -1);
+    EXPECT_TRUE(Preferences::Dirty());
+    Preferences::Save();
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::Keys(), (std::vector<std::string>{"a", "c"}));
+
+    Preferences::DeleteAll();
+    EXPECT_TRUE(Preferences::Keys().empty());
+    Preferences::Save();
+    Preferences::UseFile(file);
+    EXPECT_TRUE(Preferences::Keys().empty());
+    EXPECT_EQ(ReadBytes(file), "{}\n");
+}
+
+TEST_F(PreferencesTest, DeletingNothingIsNotAnUnsavedWrite) {
+    Preferences::SetInt("a", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("missing");
+    EXPECT_FALSE(Preferences::Dirty());
+    Preferences::DeleteAll();
+    EXPECT_TRUE(Preferences::Dirty());
+    Preferences::Save();
+    Preferences::DeleteAll();
+    EXPECT_FALSE(Preferences::Dirty());
+}
+
+// --- storage
+
+TEST_F(PreferencesTest, MissingFileIsAnEmptyStoreAndSaveCreatesFolders) {
+    const fs::path nested = dir / "a" / "b" / "prefs.json";
+    LogCapture log;
+    Preferences::UseFile(nested);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(Preferences::Keys().empty());
+    EXPECT_FALSE(Preferences::Dirty());
+    EXPECT_FALSE(fs::exists(nested));  // loading alone writes nothing
+
+    Preferences::SetInt("Coins", 10);
+    Preferences::Save();
+    EXPECT_TRUE(log.Lines().empty());
+    Preferences::UseFile(nested);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 10);
+}
+
+TEST_F(PreferencesTest, MemoryStoreCountsSavesAndWritesNoFile) {
+    Preferences::SetInt("a", 1);
+    EXPECT_TRUE(Preferences::Dirty());
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+    EXPECT_FALSE(Preferences::Dirty());
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+
+    Preferences::UseMemory();  // a fresh, empty store
+    EXPECT_EQ(Preferences::SaveCount(), 0);
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(PreferencesTest, FlushSavesOnlyUnsavedWrites) {
+    Preferences::UseFile(file);
+    Preferences::Flush();
+    EXPECT_EQ(Preferences::SaveCount(), 0);
+    EXPECT_FALSE(fs::exists(file));
+
+    Preferences::SetFloat("Volume", 0.75f);
+    Preferences::Flush();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+    Preferences::Flush();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.75f);
+}
+
+TEST_F(PreferencesTest, DefaultPathFollowsTheEnvironment) {
+    struct Case {
+        const char* prefs;
+        const char* dataHome;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/custom/p.json", "/data", "/home/u", "/custom/p.json"},
+        {nullptr, "/data", "/home/u", "/data/garden/prefs.json"},
+        {"", "/data", "/home/u", "/data/garden/prefs.json"},
+        {nullptr, nullptr, "/home/u", "/home/u/.local/share/garden/prefs.json"},
+        {nullptr, "", "/home/u", "/home/u/.local/share/garden/prefs.json"},
+        {nullptr, "relative/data", "/home/u", "/home/u/.local/share/garden/prefs.json"},
+    };
+    const char* names[] = {"GARDEN_PREFS", "XDG_DATA_HOME", "HOME"};
+    std::optional<std::string> saved[3];
+    for (int i = 0; i < 3; ++i) {
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+    }
+    auto set = [](const char* name, const char* value) {
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    for (const auto& c : cases) {
+        set(names[0], c.prefs);
+        set(names[1], c.dataHome);
+        set(names[2], c.home);
+        EXPECT_EQ(Preferences::DefaultPath(), c.expected);
+    }
+    for (int i = 0; i < 3; ++i) set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+}
+
+// --- corrupt files
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // part of the logged reason
+};
+
+std::ostream& operator<<(std::ostream& out, const CorruptCase& c) { return out << c.name; }
+
+const std::string kGoodEntry = "\"Coins\": {\"type\": \"int\", \"value\": 5}";
+
+class PreferencesCorruptTest : public PreferencesTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PreferencesCorruptTest, FileIsKeptAsideWholeAndDefaultsAreUsed) {
+    const CorruptCase& c = GetParam();
+    WriteBytes(file, c.bytes);
+    const fs::path aside = WithSuffix(file, ".corrupt-1");
+
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(Preferences::Keys().empty());
+    EXPECT_EQ(Preferences::GetInt("Coins", 1000), 1000);
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + file.string() + " is corrupt ("));
+    EXPECT_TRUE(HasErrorContaining(log, c.reason)) << (log.Lines().empty() ? "" : log.Lines().front().text);
+    EXPECT_TRUE(HasErrorContaining(log, "; moved to " + aside.string() + "; starting from defaults"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(ReadBytes(aside), c.bytes);
+
+    // Saving starts a fresh file and leaves the kept copy alone.
+    Preferences::SetInt("Coins", 7);
+    Preferences::Save();
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 7);
+    EXPECT_EQ(ReadBytes(aside), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesCorruptTest,
+    ::testing::Values(
+        CorruptCase{"NotJson", "this is not json", "parse error"},
+        CorruptCase{"Truncated", "{" + kGoodEntry, "parse error"},
+        CorruptCase{"Empty", "", "parse error"},
+        CorruptCase{"TrailingText", "{" + kGoodEntry + "} and more", "parse error"},
+        CorruptCase{"InvalidUtf8", "{\"Name\": {\"type\": \"string\", \"value\": \"caf\xE9\"}}", "parse error"},
+        CorruptCase{"TopLevelArray", "[1, 2]", "top level is not an object"},
+        CorruptCase{"EntryNotObject", "{\"Coins\": 5}", "\"Coins\" is not an object"},
+        CorruptCase{"MissingValue", "{\"Coins\": {\"type\": \"int\"}}", "exactly \"type\" and \"value\""},
+        CorruptCase{"ExtraMember", "{\"Coins\": {\"type\": \"int\", \"value\": 5, \"note\": 1}}",
+                    "exactly \"type\" and \"value\""},
+        CorruptCase{"TypeNotText", "{\"Coins\": {\"type\": 1, \"value\": 5}}", "type that is not text"},
+        CorruptCase{"UnknownType", "{\"On\": {\"type\": \"bool\", \"value\": true}}", "unknown type \"bool\""},
+        CorruptCase{"IntAsText", "{\"Coins\": {\"type\": \"int\", \"value\": \"5\"}}", "not an integer"},
+        CorruptCase{"IntWithFraction", "{\"Coins\": {\"type\": \"int\", \"value\": 1.5}}", "not an integer"},
+        CorruptCase{"IntTooLarge", "{\"Coins\": {\"type\": \"int\", \"value\": 2147483648}}", "out of range"},
+        CorruptCase{"IntTooSmall", "{\"Coins\": {\"type\": \"int\", \"value\": -2147483649}}", "out of range"},
+        CorruptCase{"FloatAsWord", "{\"V\": {\"type\": \"float\", \"value\": \"fast\"}}", "not a number"},
+        CorruptCase{"FloatNull", "{\"V\": {\"type\": \"float\", \"value\": null}}", "not a number"},
+        CorruptCase{"FloatTooLarge", "{\"V\": {\"type\": \"float\", \"value\": 1e300}}", "out of range"},
+        CorruptCase{"StringAsNumber", "{\"Name\": {\"type\": \"string\", \"value\": 7}}", "not text"},
+        CorruptCase{"DuplicateKey",
+                    "{" + kGoodEntry + ", \"Coins\": {\"type\": \"int\", \"value\": 6}}",
+                    "\"Coins\" appears more than once"},
+        CorruptCase{"OneBadEntryAmongGood",
+                    "{\"A\": {\"type\": \"int\", \"value\": 1}, \"B\": {\"type\": \"int\", \"value\": \"x\"}, "
+                    "\"C\": {\"type\": \"string\", \"value\": \"kept\"}}",
+                    "\"B\" has an int value"}),
+    [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, CorruptFileTakesTheFirstFreeAsideNumber) {
+    WriteBytes(WithSuffix(file, ".corrupt-1"), "first");
+    WriteBytes(WithSuffix(file, ".corrupt-2"), "second");
+    WriteBytes(file, "{broken");
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(HasErrorContaining(log, "moved to " + WithSuffix(file, ".corrupt-3").string()));
+    EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt-1")), "first");
+    EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt-2")), "second");
+    EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt-3")), "{broken");
+}
+
+TEST_F(PreferencesTest, UnreadableFileIsMovedAside) {
+    fs::create_directories(file / "inside");  // a folder where the file should be
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + file.string() + " is corrupt (unreadable: "));
+    EXPECT_TRUE(fs::is_directory(WithSuffix(file, ".corrupt-1") / "inside"));
+    EXPECT_TRUE(Preferences::Keys().empty());
+
+    Preferences::SetInt("Coins", 3);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+}
+
+// --- failures while saving
+
+TEST_F(PreferencesTest, CrashBeforeRenameKeepsTheOldFile) {
+    Preferences::UseFile(file);
+    Preferences::SetInt("Coins", 1);
+    Preferences::SetString("Name", "old");
+    Preferences::Save();
+    const std::string oldBytes = ReadBytes(file);
+
+    Preferences::SetInt("Coins", 2);
+    Preferences::SetString("Name", "new");
+    Preferences::SetCrashBeforeRenameForTesting(true);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+    EXPECT_TRUE(Preferences::Dirty());
+    EXPECT_EQ(ReadBytes(file), oldBytes);
+    EXPECT_TRUE(fs::exists(WithSuffix(file, ".tmp")));
+
+    // Next run: the leftover is ignored and the old values come back.
+    Preferences::SetCrashBeforeRenameForTesting(false);
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(Preferences::GetInt("Coins"), 1);
+    EXPECT_EQ(Preferences::GetString("Name"), "old");
+
+    // The next successful save removes it.
+    Preferences::SetInt("Coins", 3);
+    Preferences::Save();
+    EXPECT_FALSE(fs::exists(WithSuffix(file, ".tmp")));
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 3);
+}
+
+TEST_F(PreferencesTest, CrashOnFirstSaveLeavesNoFile) {
+    Preferences::UseFile(file);
+    Preferences::SetInt("Coins", 5);
+    Preferences::SetCrashBeforeRenameForTesting(true);
+    Preferences::Save();
+    Preferences::SetCrashBeforeRenameForTesting(false);
+    EXPECT_FALSE(fs::exists(file));
+
+    Preferences::UseFile(file);  // the temporary file is not taken for the real one
+    EXPECT_FALSE(Preferences::HasKey("Coins"));
+}
+
+struct UnwritableCase {
+    const char* name;
+    void (*block)(const fs::path& file);  // makes saving at `file` impossible
+};
+
+std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) { return out << c.name; }
+
+class PreferencesUnwritableTest : public PreferencesTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(PreferencesUnwritableTest, SaveFailureIsLoggedAndKeepsValuesAndOldFile) {
+    const fs::path target = dir / "parent" / "prefs.json";
+    WriteBytes(target, "{}\n");
+    Preferences::UseFile(target);
+    GetParam().block(target);
+    const bool hadOldFile = fs::is_regular_file(target);
+    const std::string oldBytes = hadOldFile ? ReadBytes(target) : "";
+
+    Preferences::SetInt("Coins", 42);
+    LogCapture log;
+    Preferences::Save();
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: could not save " + target.string() + ": "));
+    EXPECT_EQ(Preferences::SaveCount(), 0);
+    EXPECT_TRUE(Preferences::Dirty());
+    EXPECT_EQ(Preferences::GetInt("Coins"), 42);
+    if (hadOldFile) {
+        EXPECT_EQ(ReadBytes(target), oldBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesUnwritableTest,
+    ::testing::Values(
+        UnwritableCase{"ParentIsAFile",
+                       [](const fs::path& file) {
+                           fs::remove_all(file.parent_path());
+                           WriteBytes(file.parent_path(), "a file, not a folder");
+                       }},
+        UnwritableCase{"TemporaryNameTaken",
+                       [](const fs::path& file) { fs::create_directories(WithSuffix(file, ".tmp") / "busy"); }},
+        UnwritableCase{"TargetIsAFolder",
+                       [](const fs::path& file) {
+                           fs::remove(file);
+                           fs::create_directories(file / "busy");
+                       }}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,200 @@
+// Placement of UI elements on the screen: canvas scaling, nested rects,
+// images' fill and the row layout.
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace {
+
+using engine::Object;
+using engine::Rect;
+using engine::Screen;
+using engine::UiRect;
+using engine::Vector2;
+using engine::Vector3;
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+using UiRectTest = uitest::UiTest;
+
+// --- canvas scale
+
+TEST_F(UiRectTest, CanvasScaleBlendsWidthAndHeightInLogSpace) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    } cases[] = {
+        {1920, 1080, 0.5f, 1.0f},
+        {3840, 2160, 0.5f, 2.0f},
+        {960, 1080, 0.0f, 0.5f},           // width only
+        {960, 1080, 1.0f, 1.0f},           // height only
+        {960, 1080, 0.5f, std::sqrt(0.5f)},  // halfway in log space, not 0.75
+        {960, 2160, 0.5f, 1.0f},           // half as wide, twice as tall: evens out
+        {960, 1080, -3.0f, 0.5f},          // match clamped to 0..1
+        {960, 1080, 7.0f, 1.0f},
+    };
+    auto* canvas = MakeCanvas();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        Screen::SetSize(c.width, c.height);
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+    }
+}
+
+// --- screen rects
+
+TEST_F(UiRectTest, NestedRectsComposeCanvasScaleLocalScaleAndPivot) {
+    Screen::SetSize(3840, 2160);  // canvas scale 2, screen centre (1920, 1080)
+    auto* canvas = MakeCanvas();
+    UiRect* panel = MakeRect(canvas->object(), "Panel", {100, 50}, {400, 300});
+    panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+    UiRect* icon = MakeRect(panel->object(), "Icon", {10, 20}, {50, 50});
+    icon->pivot = {0, 0};
+    // An object without an element between two elements still scales what is below it.
+    Object* group = Object::Create("Group", &panel->transform());
+    group->transform().SetLocalScale({2, 2, 1});
+    UiRect* badge = MakeRect(*group, "Badge", {10, 20}, {50, 50});
+
+    // The panel's pivot sits at the centre plus (100, 50) canvas units = 200, 100 pixels;
+    // its size is 400x300 units at 2 pixels each, halved by its own scale.
+    ExpectRect(panel->ScreenRect(), {1920, 1030, 400, 300});
+    // The icon is anchored at the panel's centre, moved in the panel's scale (1 pixel per unit).
+    ExpectRect(icon->ScreenRect(), {2130, 1200, 50, 50});
+    // Under the group everything counts twice.
+    ExpectRect(badge->ScreenRect(), {2090, 1170, 100, 100});
+    EXPECT_TRUE(icon->Contains({2130, 1200}));
+    EXPECT_FALSE(icon->Contains({2180, 1200}));  // the right edge belongs to the neighbour
+    EXPECT_FALSE(icon->Contains({2129.9f, 1225}));
+}
+
+TEST_F(UiRectTest, ScreenRectFollowsTheScreenSizeAndNegativeScalesFlip) {
+    auto* canvas = MakeCanvas();
+    UiRect* bar = MakeRect(canvas->object(), "Bar", {0, -400}, {1000, 40});
+    ExpectRect(bar->ScreenRect(), {460, 120, 1000, 40});
+    Screen::SetSize(960, 540);  // scale 0.5
+    ExpectRect(bar->ScreenRect(), {230, 60, 500, 20});
+
+    // An overshooting scale tween goes through negative scales for a moment.
+    bar->transform().SetLocalScale({-0.5f, 1, 1});
+    ExpectRect(bar->ScreenRect(), {355, 60, 250, 20});
+}
+
+TEST_F(UiRectTest, ElementOnTheCanvasObjectCoversTheScreen) {
+    auto* canvas = MakeCanvas();
+    auto* own = canvas->object().AddComponent<UiRect>();
+    own->anchoredPosition = {300, 300};  // a canvas is not placed by its element
+    ExpectRect(own->ScreenRect(), {0, 0, 1920, 1080});
+    UiRect* child = MakeRect(canvas->object(), "Child", {0, 0}, {100, 100});
+    ExpectRect(child->ScreenRect(), {910, 490, 100, 100});
+}
+
+TEST_F(UiRectTest, ElementWithoutCanvasIsPlacedAtScaleOne) {
+    Screen::SetSize(3840, 2160);
+    auto* root = Object::Create("Loose");
+    auto* r = root->AddComponent<UiRect>();
+    ExpectRect(r->ScreenRect(), {1870, 1030, 100, 100});
+}
+
+// --- images and labels
+
+TEST_F(UiRectTest, FillAmountIsClampedToZeroToOne) {
+    auto* image = MakeCanvas()->object().AddComponent<engine::Image>();
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+    const struct {
+        float in, out;
+    } cases[] = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {std::numeric_limits<float>::infinity(), 1.0f}};
+    for (const auto& c : cases) {
+        image->SetFillAmount(c.in);
+        EXPECT_EQ(image->fillAmount(), c.out) << "from " << c.in;
+    }
+}
+
+TEST_F(UiRectTest, BothLabelKindsAreTextLabels) {
+    auto* o = Object::Create("Rich")->AddComponent<engine::RichLabel>();
+    o->SetText("<b>Coins:</b> <color=#ffcc00>12</color> < 3");
+    engine::TextLabel* any = o->object().GetComponent<engine::TextLabel>();
+    ASSERT_EQ(any, o);
+    EXPECT_EQ(any->DisplayedText(), "Coins: 12 < 3");
+
+    auto* plain = Object::Create("Plain")->AddComponent<engine::Label>();
+    plain->SetText("<b>as is</b>");
+    EXPECT_EQ(static_cast<engine::TextLabel*>(plain)->DisplayedText(), "<b>as is</b>");
+}
+
+// --- row layout
+
+class RowLayoutTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto* canvas = MakeCanvas();
+        list = MakeRect(canvas->object(), "List", {0, 0}, {200, 300});
+        layout = list->object().AddComponent<engine::RowLayout>();
+        layout->spacing = 10;
+        layout->padding = {0, 10};
+        a = MakeRect(list->object(), "A", {}, {100, 50});
+        b = MakeRect(list->object(), "B", {}, {100, 20});
+        c = MakeRect(list->object(), "C", {}, {80, 30});
+    }
+    UiRect* list = nullptr;
+    engine::RowLayout* layout = nullptr;
+    UiRect *a = nullptr, *b = nullptr, *c = nullptr;
+};
+
+TEST_F(RowLayoutTest, ColumnStartsAtTheTopInsidePaddingAndSkipsInactiveChildren) {
+    b->object().SetActive(false);
+    Frames(1);
+    // Top edge at 150 - 10 = 140: A spans 140..90, C starts 10 below.
+    EXPECT_EQ(a->anchoredPosition, (Vector2{0, 115}));
+    EXPECT_EQ(c->anchoredPosition, (Vector2{0, 65}));
+    EXPECT_FLOAT_EQ(a->ScreenRect().yMax(), 540 + 140);
+}
+
+TEST_F(RowLayoutTest, ChangesToTheChildrenAreLaidOutAtTheEndOfTheFrame) {
+    Frames(1);
+    EXPECT_EQ(c->anchoredPosition, (Vector2{0, 35}));  // 140 - 50 - 10 - 20 - 10 - 15
+
+    b->object().SetActive(false);
+    a->size = {100, 60};
+    Frames(1);
+    EXPECT_EQ(a->anchoredPosition, (Vector2{0, 110}));
+    EXPECT_EQ(c->anchoredPosition, (Vector2{0, 55}));
+
+    Object::Destroy(&a->object());
+    UiRect* d = MakeRect(list->object(), "D", {}, {100, 10});
+    d->pivot = {0, 1};  // pivot at its top-left: placed at the leading edge, centred across
+    Frames(1);
+    EXPECT_EQ(c->anchoredPosition, (Vector2{0, 125}));
+    EXPECT_EQ(d->anchoredPosition, (Vector2{-50, 100}));
+}
+
+TEST_F(RowLayoutTest, RowWithoutAnElementIsCentredOnItsObject) {
+    auto* bare = Object::Create("Bare", &list->object().transform());
+    auto* row = bare->AddComponent<engine::RowLayout>();
+    row->vertical = false;
+    row->spacing = 20;
+    UiRect* left = MakeRect(*bare, "Left", {}, {100, 40});
+    UiRect* right = MakeRect(*bare, "Right", {}, {60, 40});
+    right->pivot = {0.5f, 0};
+    row->Rebuild();
+    // 100 + 20 + 60 = 180 wide, centred: -90..10 and 30..90.
+    EXPECT_EQ(left->anchoredPosition, (Vector2{-40, 0}));
+    EXPECT_EQ(right->anchoredPosition, (Vector2{60, -20}));
+}
+
+}  // namespace
