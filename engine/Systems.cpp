@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/ActionInput.h"
 #include "engine/platform/Application.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvents.h"
@@ -9,6 +10,7 @@ namespace engine {
 // Each engine module hooks itself into the frame here, once per process.
 void InstallEngineSystems() {
     UiEvents::Install();     // input phase: the frame's input edges, then UI clicks
+    ActionInput::Install();  // input phase: named input-action values as messages
     Tweens::Install();       // tween phase, after routines and delayed calls
     AudioMixer::Install();   // render phase: voices advance in real time
     Application::Install();  // application settings back to defaults on reset
