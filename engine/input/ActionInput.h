@@ -15,9 +15,6 @@ struct ActionValue {
     Vector2 vector;        // stick and look actions
     bool pressed = false;  // button actions
     float axis = 0;        // one-dimensional actions
-
-    Vector2 Get() const { return vector; }
-    bool isPressed() const { return pressed; }
 };
 
 class ActionInput : public Component {

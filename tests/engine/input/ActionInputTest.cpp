@@ -16,10 +16,10 @@ public:
     void OnCreate() override {
         RegisterMessage("OnMove", [this](const std::any& v) {
             auto value = std::any_cast<engine::ActionValue>(v);
-            got.push_back("move " + std::to_string(value.Get().x));
+            got.push_back("move " + std::to_string(value.vector.x));
         });
         RegisterMessage("OnJump", [this](const std::any& v) {
-            got.push_back(std::string("jump ") + (std::any_cast<engine::ActionValue>(v).isPressed() ? "down" : "up"));
+            got.push_back(std::string("jump ") + (std::any_cast<engine::ActionValue>(v).pressed ? "down" : "up"));
         });
     }
 };
