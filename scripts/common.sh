@@ -4,7 +4,7 @@
 
 GARDEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 GARDEN_BUILD_ROOT="${GARDEN_BUILD_ROOT:-$GARDEN_ROOT/build}"
-GARDEN_JOBS="$(nproc)"
+GARDEN_JOBS="${GARDEN_JOBS:-$(nproc)}"
 
 # garden_configure DIR CMAKE-ARGS...: Ninja when present; a folder configured before keeps its generator.
 garden_configure() {
