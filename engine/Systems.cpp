@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/LookAtConstraint.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ActionInput.h"
@@ -12,6 +14,8 @@ void InstallEngineSystems() {
     UiEvents::Install();     // input phase: the frame's input edges, then UI clicks
     ActionInput::Install();  // input phase: named input-action values as messages
     Tweens::Install();       // tween phase, after routines and delayed calls
+    Animator::Install();     // tween phase, after the tweens: states advance, timed events fire
+    LookAtConstraint::Install();  // render phase, before anything is drawn
     AudioMixer::Install();   // render phase: voices advance in real time
     Application::Install();  // application settings back to defaults on reset
 }

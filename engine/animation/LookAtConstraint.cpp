@@ -1,0 +1,93 @@
+#include "engine/animation/LookAtConstraint.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+
+namespace engine {
+namespace {
+
+std::vector<LookAtConstraint*>& Registry() {
+    static std::vector<LookAtConstraint*> constraints;
+    return constraints;
+}
+bool registryHoles = false;
+
+}  // namespace
+
+int LookAtConstraint::AddSource(ConstraintSource source) {
+    sources_.push_back(std::move(source));
+    return sourceCount() - 1;
+}
+
+void LookAtConstraint::RemoveSource(int index) {
+    if (index < 0 || index >= sourceCount()) return;
+    sources_.erase(sources_.begin() + index);
+}
+
+ConstraintSource LookAtConstraint::GetSource(int index) const {
+    if (index < 0 || index >= sourceCount()) return {};
+    return sources_[static_cast<size_t>(index)];
+}
+
+void LookAtConstraint::SetSource(int index, ConstraintSource source) {
+    if (index < 0 || index >= sourceCount()) return;
+    sources_[static_cast<size_t>(index)] = std::move(source);
+}
+
+void LookAtConstraint::Apply() {
+    if (!constraintActive || weight <= 0) return;
+    Vector3 sum;
+    float total = 0;
+    for (const auto& s : sources_) {
+        Transform* t = s.sourceTransform.get();
+        if (!t || s.weight <= 0) continue;
+        sum += t->position() * s.weight;
+        total += s.weight;
+    }
+    if (total <= 0) return;
+    Vector3 target = sum / total;
+    Vector3 dir = target - transform().position();
+    if (dir.SqrMagnitude() < 1e-10f) return;
+    Quaternion look = Quaternion::LookRotation(dir, worldUp);
+    if (roll != 0) look = look * Quaternion::AngleAxis(roll, Vector3::forward());
+    transform().SetRotation(weight >= 1 ? look : Quaternion::Slerp(transform().rotation(), look, weight));
+}
+
+void LookAtConstraint::OnEnable() {
+    if (registered_) return;
+    registered_ = true;
+    Registry().push_back(this);
+}
+
+void LookAtConstraint::OnDestroy() {
+    if (!registered_) return;
+    auto& all = Registry();
+    auto it = std::find(all.begin(), all.end(), this);
+    if (it != all.end()) *it = nullptr;
+    registryHoles = true;
+    registered_ = false;
+}
+
+void LookAtConstraint::Install() {
+    Runtime::AddFrameHook(FramePhase::Render, [] {
+        auto& all = Registry();
+        if (registryHoles) {
+            std::erase(all, nullptr);
+            registryHoles = false;
+        }
+        const size_t count = all.size();
+        for (size_t i = 0; i < count; ++i) {
+            LookAtConstraint* c = all[i];
+            if (c && c->IsActiveAndEnabled()) c->Apply();
+        }
+    });
+    Runtime::AddResetHook([] {
+        Registry().clear();
+        registryHoles = false;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+// Animator parameters, states, transitions and timed events as messages.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/LookAtConstraint.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::AnimationEvent;
+using engine::Animator;
+using engine::AnimatorConditionMode;
+using engine::AnimatorState;
+using engine::Object;
+
+// Records every animation event that reaches its object.
+class EventLog : public engine::Component {
+public:
+    std::vector<std::string> seen;
+    std::vector<float> weights;
+    void Listen(const std::string& name) {
+        RegisterMessage(name, [this, name](const std::any& arg) {
+            seen.push_back(name);
+            if (auto* e = std::any_cast<AnimationEvent>(&arg)) weights.push_back(e->animatorClipWeight);
+        });
+    }
+};
+
+class AnimatorTest : public enginetest::EngineTest {
+protected:
+    Object* o = nullptr;
+    Animator* anim = nullptr;
+    EventLog* events = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        o = Object::Create("Cat");
+        anim = o->AddComponent<Animator>();
+        events = o->AddComponent<EventLog>();
+        anim->AddFloat("Speed");
+        anim->AddInt("Combo", 2);
+        anim->AddBool("Grounded", true);
+        anim->AddTrigger("Attack");
+    }
+};
+
+TEST_F(AnimatorTest, ParametersByNameAndByHashAreOneParameterAndMissingOnesAreSkipped) {
+    const int speed = Animator::StringToHash("Speed");
+    EXPECT_EQ(speed, Animator::StringToHash("Speed"));
+    EXPECT_NE(speed, Animator::StringToHash("speed"));
+
+    anim->SetFloat(speed, 1.5f);
+    EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 1.5f);
+    anim->SetFloat("Speed", 2.5f);
+    EXPECT_FLOAT_EQ(anim->GetFloat(speed), 2.5f);
+
+    anim->SetInteger("Combo", 3);
+    anim->SetBool(Animator::StringToHash("Grounded"), false);
+    EXPECT_EQ(anim->GetInteger(Animator::StringToHash("Combo")), 3);
+    EXPECT_FALSE(anim->GetBool("Grounded"));
+
+    // Missing names and wrong types change nothing and read as zero.
+    anim->SetFloat("Missing", 4.0f);
+    anim->SetFloat("Combo", 9.0f);
+    anim->SetBool("Speed", true);
+    EXPECT_FALSE(anim->HasParameter("Missing"));
+    EXPECT_FLOAT_EQ(anim->GetFloat("Missing"), 0.0f);
+    EXPECT_EQ(anim->GetInteger("Combo"), 3);
+    EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 2.5f);
+    EXPECT_EQ(anim->parameterCount(), 4);
+    EXPECT_EQ(anim->ParameterValue("Grounded"), 0.0f);
+    EXPECT_EQ(anim->ParameterValue("Missing"), std::nullopt);
+}
+
+TEST_F(AnimatorTest, RebindRestoresDefaultsAndTheDefaultState) {
+    anim->AddState({.name = "Idle"});
+    anim->AddState({.name = "Run"});
+    anim->SetFloat("Speed", 3);
+    anim->SetInteger("Combo", 7);
+    anim->SetBool("Grounded", false);
+    anim->SetTrigger("Attack");
+    anim->Play("Run");
+    anim->Rebind();
+    EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 0);
+    EXPECT_EQ(anim->GetInteger("Combo"), 2);
+    EXPECT_TRUE(anim->GetBool("Grounded"));
+    EXPECT_FALSE(anim->GetBool("Attack"));
+    EXPECT_EQ(anim->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, PlayRequestsAreRecordedInOrderAndUnknownStatesChangeNothing) {
+    anim->AddState({.name = "Idle"});
+    anim->AddState({.name = "Wave"});
+    anim->Play("Wave");
+    anim->Play("Nope");
+    anim->Play("Idle");
+    EXPECT_EQ(anim->playRequests(), (std::vector<std::string>{"Wave", "Nope", "Idle"}));
+    EXPECT_EQ(anim->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, TimedEventsFireWhileTheStatePlaysAndLoop) {
+    events->Listen("OnFootstep");
+    anim->AddState({.name = "Walk",
+                    .duration = 1.0f,
+                    .loop = true,
+                    .events = {{.name = "OnFootstep", .time = 0.25f}, {.name = "OnFootstep", .time = 0.75f}}});
+    Frames(30, 0.02f);  // 0.6 s
+    EXPECT_EQ(events->seen.size(), 1u);
+    Frames(70, 0.02f);  // 2.0 s in all: two loops
+    EXPECT_EQ(events->seen.size(), 4u);
+}
+
+TEST_F(AnimatorTest, TriggerTransitionPlaysTheAttackOnceThenReturns) {
+    events->Listen("TriggerOff");
+    anim->AddState({.name = "Locomotion"});
+    anim->AddState({.name = "Attack",
+                    .duration = 0.5f,
+                    .loop = false,
+                    .next = "Locomotion",
+                    .events = {{.name = "TriggerOff", .time = 0.4f}}});
+    anim->AddTransition({.to = "Attack", .conditions = {{"Attack", AnimatorConditionMode::If}}});
+
+    anim->SetTrigger("Attack");
+    Frames(1, 0.1f);
+    EXPECT_EQ(anim->currentState(), "Attack");
+    EXPECT_FALSE(anim->GetBool("Attack")) << "the transition consumes the trigger";
+    EXPECT_EQ(anim->TriggerCount("Attack"), 1);
+    Frames(10, 0.1f);
+    EXPECT_EQ(events->seen, (std::vector<std::string>{"TriggerOff"}));
+    EXPECT_EQ(anim->currentState(), "Locomotion");
+}
+
+TEST_F(AnimatorTest, EventWeightFollowsAParameterSoIdleFootstepsAreQuiet) {
+    events->Listen("OnFootstep");
+    anim->AddState({.name = "Move",
+                    .duration = 0.5f,
+                    .events = {{.name = "OnFootstep", .time = 0.1f, .weightParameter = "Speed", .weightFull = 2.0f}}});
+    anim->SetFloat("Speed", 0.5f);
+    Frames(25, 0.02f);
+    anim->SetFloat("Speed", 2.0f);
+    Frames(25, 0.02f);
+    ASSERT_EQ(events->weights.size(), 2u);
+    EXPECT_FLOAT_EQ(events->weights[0], 0.25f);
+    EXPECT_FLOAT_EQ(events->weights[1], 1.0f);
+}
+
+TEST_F(AnimatorTest, DisabledOrInactiveAnimatorsStandStillButAnImmediateUpdateRuns) {
+    events->Listen("OnLand");
+    anim->AddState({.name = "Land", .duration = 1.0f, .loop = false, .events = {{.name = "OnLand", .time = 0}}});
+    anim->SetEnabled(false);
+    Frames(10);
+    o->SetActive(false);
+    o->SetActive(true);
+    anim->SetEnabled(true);
+    o->SetActive(false);
+    Frames(10);
+    EXPECT_TRUE(events->seen.empty());
+    EXPECT_FLOAT_EQ(anim->stateTime(), 0);
+    o->SetActive(true);
+    anim->Update(0);  // the zero step fires what is due at the start
+    EXPECT_EQ(events->seen, (std::vector<std::string>{"OnLand"}));
+}
+
+TEST_F(AnimatorTest, AnEventThatDeactivatesItsObjectStopsTheRest) {
+    o->AddComponent<EventLog>();
+    o->GetComponents<EventLog>()[1]->RegisterMessage("Hide", [this](const std::any&) { o->SetActive(false); });
+    events->Listen("After");
+    anim->AddState({.name = "S", .duration = 1.0f, .events = {{.name = "Hide", .time = 0.1f}, {.name = "After", .time = 0.1f}}});
+    Frames(10, 0.02f);
+    EXPECT_TRUE(events->seen.empty());
+}
+
+TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheFrame) {
+    anim->AddState({.name = "S", .duration = 1.0f});
+    Object::Destroy(o);
+    Frames(3);
+    auto* b = Object::Create("B")->AddComponent<Animator>();
+    b->AddState({.name = "S", .duration = 1.0f});
+    Frames(3, 0.1f);
+    EXPECT_NEAR(b->stateTime(), 0.3f, 1e-5f);
+}
+
+// --- particle systems, line renderers, look-at constraints
+
+class EffectsTest : public enginetest::EngineTest {};
+
+TEST_F(EffectsTest, ParticleSystemPlaysStopsAndEndsAfterItsDuration) {
+    auto* ps = Object::Create("Hit")->AddComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(ps->isPlaying());
+    ps->duration = 0.5f;
+    ps->Play();
+    EXPECT_TRUE(ps->isPlaying());
+    Frames(20, 0.02f);
+    EXPECT_TRUE(ps->isPlaying());
+    Frames(10, 0.02f);
+    EXPECT_FALSE(ps->isPlaying());
+    ps->loop = true;
+    ps->Play();
+    Frames(100, 0.02f);
+    EXPECT_TRUE(ps->isPlaying());
+    ps->Stop();
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_EQ(ps->playCount(), 2);
+}
+
+TEST_F(EffectsTest, LineRendererKeepsItsPointsAndIgnoresBadIndices) {
+    auto* line = Object::Create("Arrow")->AddComponent<engine::LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetPosition(0, {1, 2, 3});
+    line->SetPosition(1, {4, 5, 6});
+    line->SetPosition(2, {7, 8, 9});
+    EXPECT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(1), (engine::Vector3{4, 5, 6}));
+    EXPECT_EQ(line->GetPosition(5), engine::Vector3::zero());
+    line->SetEnabled(false);
+    EXPECT_FALSE(line->enabled());
+}
+
+TEST_F(EffectsTest, LookAtConstraintFacesTheWeightedSourcesAfterTheFrame) {
+    auto* eye = Object::Create("Eye");
+    auto* look = eye->AddComponent<engine::LookAtConstraint>();
+    auto* a = Object::Create("A");
+    auto* b = Object::Create("B");
+    a->transform().SetPosition({10, 0, 0});
+    b->transform().SetPosition({0, 0, 10});
+    look->AddSource({&a->transform(), 1});
+    Frames(1);
+    EXPECT_NEAR(eye->transform().eulerAngles().y, 90, 1e-3);
+    look->SetSources({});
+    look->AddSource({&b->transform(), 1});
+    Frames(1);
+    EXPECT_NEAR(eye->transform().forward().z, 1, 1e-5);
+    // A destroyed source is skipped; with none left the rotation stays.
+    Object::Destroy(b);
+    Frames(1);
+    EXPECT_NEAR(eye->transform().forward().z, 1, 1e-5);
+    EXPECT_EQ(look->sourceCount(), 1);
+}
+
+}  // namespace
