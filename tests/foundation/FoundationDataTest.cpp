@@ -142,8 +142,9 @@ TEST_F(FoundationDataTest, GamePlayBuilderWiresTheCatalogueAndTheInventoryPanel)
     InventoryUI* panel = InventoryManager::Instance->inventoryUI.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->object().name, "InventoryUI");
+    const int rebuilds = panel->RefreshCount();
     InventoryManager::Instance->AddItem(seed);
-    EXPECT_EQ(panel->RefreshCount(), 1);
+    EXPECT_EQ(panel->RefreshCount(), rebuilds + 1);
 }
 
 TEST_F(FoundationDataTest, GamePlayBuilderUsesThePanelItIsGiven) {

@@ -92,7 +92,11 @@ protected:
         panel = Object::Create("InventoryUI")->AddComponent<InventoryUI>();
         inventory = Object::Create("InventoryManager")->AddComponent<InventoryManager>();
         inventory->inventoryUI = panel;
+        rebuildsAtStart = panel->RefreshCount();  // the panel rebuilds once when it is enabled
     }
+    // Rebuilds asked for since the set-up.
+    int Rebuilds() const { return panel->RefreshCount() - rebuildsAtStart; }
+    int rebuildsAtStart = 0;
     Item carrot = MakeItem("carrot", "Carrot");
     Item tomato = MakeItem("tomato", "Tomato");
     InventoryUI* panel = nullptr;
@@ -111,12 +115,12 @@ TEST_F(InventoryManagerTest, SameRecordTwiceGivesTwoEntriesAndRemovingTakesOne) 
     inventory->AddItem(carrot);
     EXPECT_EQ(inventory->items, (std::vector<Item>{carrot, tomato, carrot}));
     EXPECT_EQ(log->Count("Added to inventory: Carrot"), 2);
-    EXPECT_EQ(panel->RefreshCount(), 3);
+    EXPECT_EQ(Rebuilds(), 3);
 
     inventory->RemoveItem(carrot);
     EXPECT_EQ(inventory->items, (std::vector<Item>{tomato, carrot}));  // the first entry went
     EXPECT_EQ(log->Count("Removed from inventory: Carrot"), 1);
-    EXPECT_EQ(panel->RefreshCount(), 4);
+    EXPECT_EQ(Rebuilds(), 4);
 }
 
 TEST_F(InventoryManagerTest, RemovingAnUnownedRecordLogsAndRebuildsAndChangesNothing) {
@@ -125,7 +129,7 @@ TEST_F(InventoryManagerTest, RemovingAnUnownedRecordLogsAndRebuildsAndChangesNot
     inventory->RemoveItem(copy);
     EXPECT_EQ(inventory->items, std::vector<Item>{carrot});
     EXPECT_EQ(log->Count("Removed from inventory: Carrot"), 1);
-    EXPECT_EQ(panel->RefreshCount(), 2);
+    EXPECT_EQ(Rebuilds(), 2);
 }
 
 TEST_F(InventoryManagerTest, GrownPlantsComeAndGoWithoutRefreshingThePanel) {
@@ -136,7 +140,7 @@ TEST_F(InventoryManagerTest, GrownPlantsComeAndGoWithoutRefreshingThePanel) {
     EXPECT_EQ(inventory->grownPlants, std::vector<Item>{tomato});
     EXPECT_EQ(log->Count("Grown plant added: Carrot"), 1);
     EXPECT_EQ(log->Count("Grown plant removed: Carrot"), 1);
-    EXPECT_EQ(panel->RefreshCount(), 0);
+    EXPECT_EQ(Rebuilds(), 0);
     EXPECT_TRUE(inventory->items.empty());
 }
 
@@ -168,7 +172,7 @@ TEST_F(InventoryManagerTest, AnEmptyRecordFailsBeforeAnyListChanges) {
     EXPECT_THROW(inventory->AddGrownPlant(nullptr), engine::MissingReference);
     EXPECT_TRUE(inventory->items.empty());
     EXPECT_TRUE(inventory->grownPlants.empty());
-    EXPECT_EQ(panel->RefreshCount(), 0);
+    EXPECT_EQ(Rebuilds(), 0);
 }
 
 TEST_F(InventoryManagerTest, LaterDuplicateRemovesItsOwnObjectAndTheFirstKeepsItsLists) {

@@ -1,0 +1,54 @@
+#include "interface/ShopItemUI.h"
+
+#include <string>
+
+#include "foundation/CoinManager.h"
+#include "foundation/InventoryManager.h"
+
+// --- lifecycle
+
+void ShopItemUI::OnEnable() { CoinManager::OnCoinsChanged.Add(this, &ShopItemUI::UpdateButtonText); }
+
+void ShopItemUI::OnStart() {
+    priceText->SetText("$" + std::to_string(itemData->price));  // no space, unlike the slot panel
+    nameText->SetText(itemData->itemName);
+    iconImage->sprite = itemData->icon;
+    engine::Handle<ShopItemUI> self(this);
+    buyButton->onClick.AddListener([self] { self->Purchase(); });
+}
+
+void ShopItemUI::OnDisable() {
+    CoinManager::OnCoinsChanged.Remove(this, &ShopItemUI::UpdateButtonText);
+    // The confirmation's routine ends with the panel: never leave the label standing.
+    if (engine::TextLabel* label = purchasedText.get()) label->object().SetActive(false);
+}
+
+// --- operations
+
+void ShopItemUI::UpdateButtonText(int coins) {
+    const bool isShort = coins < itemData->price;
+    buyButtonText->SetText(isShort ? "Watch" : "Buy");
+    adText->object().SetActive(isShort);
+}
+
+void ShopItemUI::Purchase() {
+    if (CoinManager::Instance && CoinManager::Instance->TrySpendCoins(itemData->price)) {
+        Grant(true);
+        return;
+    }
+}
+
+// --- helpers
+
+void ShopItemUI::Grant(bool /*paidWithCoins*/) {
+    if (InventoryManager::Instance) InventoryManager::Instance->AddItem(itemData);
+    // A video's reward may arrive after the player left the stand: no confirmation then.
+    if (object().activeInHierarchy()) StartRoutine(ShowPurchased());
+}
+
+engine::Routine ShopItemUI::ShowPurchased() {
+    engine::Handle<engine::TextLabel> label = purchasedText;
+    label->object().SetActive(true);
+    co_await engine::WaitSeconds(0.5f);
+    if (label) label->object().SetActive(false);
+}
