@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ActionInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvents.h"
@@ -13,6 +14,7 @@ namespace engine {
 void InstallEngineSystems() {
     UiEvents::Install();     // input phase: the frame's input edges, then UI clicks
     ActionInput::Install();  // input phase: named input-action values as messages
+    Physics::Install();      // physics phase, at every fixed step: trigger contacts
     Tweens::Install();       // tween phase, after routines and delayed calls
     Animator::Install();     // tween phase, after the tweens: states advance, timed events fire
     LookAtConstraint::Install();  // render phase, before anything is drawn

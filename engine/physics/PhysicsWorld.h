@@ -1,0 +1,287 @@
+#pragma once
+// Internal to engine/physics: the list of colliders of one kind (3D or 2D)
+// and its trigger contacts. The broad phase is a sweep and prune along the
+// axis on which the live colliders spread most; pairs are then kept sorted
+// by the creation order of their colliders, so every step is deterministic.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Boundary.h"
+#include "engine/core/Object.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+
+namespace engine::detail {
+
+// Which layers touch which: bit j of row i set when layers i and j collide.
+struct LayerMatrix {
+    std::array<uint32_t, kLayerCount> rows;
+    LayerMatrix() { rows.fill(~0u); }
+    bool Collide(int a, int b) const {
+        if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return true;
+        return (rows[a] >> b & 1u) != 0;
+    }
+    void Set(int a, int b, bool collide) {
+        if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+        if (collide) {
+            rows[a] |= 1u << b;
+            rows[b] |= 1u << a;
+        } else {
+            rows[a] &= ~(1u << b);
+            rows[b] &= ~(1u << a);
+        }
+    }
+};
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+// C is Collider or Collider2D. Deliver(receiver, other, phase) calls the hooks
+// of one behaviour.
+template <class C>
+class ColliderSet {
+public:
+    // --- membership (collider constructor, destructor, disabling)
+    void Add(C* c) {
+        c->physicsSlot.serial = ++nextSerial_;
+        c->physicsSlot.index = all_.size();
+        all_.push_back(c);
+    }
+    void Remove(C* c) {
+        Drop(c);
+        size_t i = c->physicsSlot.index;
+        if (i < all_.size() && all_[i] == c) {
+            all_[i] = nullptr;
+            holes_++;
+        }
+    }
+    // The collider stops taking part: its pairs end without an exit.
+    void Drop(C* c) {
+        c->physicsSlot.epoch++;
+        if (c->physicsSlot.contacts == 0) return;
+        std::erase_if(contacts_, [c](const Pair& p) {
+            if (p.a != c && p.b != c) return false;
+            p.a->physicsSlot.contacts--;
+            p.b->physicsSlot.contacts--;
+            return true;
+        });
+    }
+    void Clear() {
+        for (auto& p : contacts_) p.a->physicsSlot.contacts = p.b->physicsSlot.contacts = 0;
+        contacts_.clear();
+    }
+
+    // --- reading
+    // Every live collider, in creation order.
+    template <class F>
+    void ForEachLive(F&& visit) const {
+        const size_t count = all_.size();
+        for (size_t i = 0; i < count; ++i)
+            if (C* c = all_[i]; c && c->IsLive()) visit(*c);
+    }
+    int contactCount() const { return static_cast<int>(contacts_.size()); }
+    int liveCount() const {
+        int n = 0;
+        ForEachLive([&n](C&) { n++; });
+        return n;
+    }
+
+    // --- the step
+    template <class Deliver>
+    void Step(const LayerMatrix& layers, Deliver&& deliver) {
+        Compact();
+        Gather();
+        FindOverlaps(layers);
+        Diff();
+        Dispatch(deliver);
+    }
+
+private:
+    struct Pair {
+        uint64_t key;  // (lower serial << 32) | higher serial
+        C* a;          // created first
+        C* b;
+    };
+    struct Entry {
+        C* collider;
+        WorldShape shape;
+        Bounds box;
+        const Object* object;
+        int layer;
+        bool trigger;
+        // the body, looked up only for overlapping pairs
+        mutable const Rigidbody* body = nullptr;
+        mutable bool bodyKnown = false;
+        const Rigidbody* Body() const {
+            if (!bodyKnown) {
+                body = object->template GetComponentInParent<Rigidbody>();
+                bodyKnown = true;
+            }
+            return body;
+        }
+    };
+    struct SweepItem {
+        float lo, hi;        // extent on the sweep axis
+        float lo1, hi1;      // and on the two other axes, for a quick rejection
+        float lo2, hi2;
+        int entry;
+    };
+    struct Event {
+        C* a;
+        C* b;
+        uint32_t epochA, epochB;
+        ContactPhase phase;
+    };
+
+    void Compact() {
+        if (holes_ == 0) return;
+        std::erase(all_, nullptr);
+        for (size_t i = 0; i < all_.size(); ++i) all_[i]->physicsSlot.index = i;
+        holes_ = 0;
+    }
+
+    void Gather() {
+        entries_.clear();
+        for (C* c : all_) {
+            if (!c || !c->IsLive()) continue;
+            Entry e{c, c->worldShape(), {}, &c->object(), c->object().layer, c->isTrigger};
+            e.box = e.shape.bounds();
+            entries_.push_back(e);
+        }
+    }
+
+    static float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+    void FindOverlaps(const LayerMatrix& layers) {
+        now_.clear();
+        const size_t n = entries_.size();
+        if (n < 2) return;
+        // Sweep along the axis with the widest spread of centres.
+        Vector3 mean, meanSq;
+        for (const auto& e : entries_) {
+            mean += e.box.center;
+            meanSq += Vector3::Scale(e.box.center, e.box.center);
+        }
+        mean /= static_cast<float>(n);
+        meanSq /= static_cast<float>(n);
+        Vector3 spread = meanSq - Vector3::Scale(mean, mean);
+        int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+
+        sweep_.resize(n);
+        const int axis1 = (axis + 1) % 3, axis2 = (axis + 2) % 3;
+        for (size_t i = 0; i < n; ++i) {
+            const Vector3 lo = entries_[i].box.min(), hi = entries_[i].box.max();
+            sweep_[i] = {Axis(lo, axis),  Axis(hi, axis),  Axis(lo, axis1), Axis(hi, axis1),
+                         Axis(lo, axis2), Axis(hi, axis2), static_cast<int>(i)};
+        }
+        std::sort(sweep_.begin(), sweep_.end(), [](const SweepItem& p, const SweepItem& q) {
+            return p.lo < q.lo || (p.lo == q.lo && p.entry < q.entry);
+        });
+        // Two open lists: a trigger is tested against both, a solid only against triggers.
+        openTriggers_.clear();
+        openSolids_.clear();
+        auto visit = [&](std::vector<SweepItem>& open, const SweepItem& item) {
+            for (size_t k = 0; k < open.size();) {
+                if (open[k].hi < item.lo) {  // closed: it ends before this one starts
+                    open[k] = open.back();
+                    open.pop_back();
+                    continue;
+                }
+                const SweepItem& o = open[k];
+                if (o.lo1 <= item.hi1 && item.lo1 <= o.hi1 && o.lo2 <= item.hi2 && item.lo2 <= o.hi2)
+                    Test(entries_[o.entry], entries_[item.entry], layers);
+                ++k;
+            }
+        };
+        for (const SweepItem& item : sweep_) {
+            const bool trigger = entries_[item.entry].trigger;
+            visit(openTriggers_, item);
+            if (trigger) visit(openSolids_, item);
+            (trigger ? openTriggers_ : openSolids_).push_back(item);
+        }
+        std::sort(now_.begin(), now_.end(), [](const Pair& p, const Pair& q) { return p.key < q.key; });
+    }
+
+    void Test(const Entry& x, const Entry& y, const LayerMatrix& layers) {
+        if (x.object == y.object || !layers.Collide(x.layer, y.layer)) return;
+        if (!shapes::Overlap(x.shape, y.shape)) return;
+        if (const Rigidbody* body = x.Body(); body && body == y.Body()) return;
+        const Entry& first = x.collider->physicsSlot.serial < y.collider->physicsSlot.serial ? x : y;
+        const Entry& second = &first == &x ? y : x;
+        uint64_t key = static_cast<uint64_t>(first.collider->physicsSlot.serial) << 32 | second.collider->physicsSlot.serial;
+        now_.push_back({key, first.collider, second.collider});
+    }
+
+    void Diff() {
+        events_.clear();
+        std::vector<Event> enters, stays;
+        auto event = [](const Pair& p, ContactPhase phase) {
+            return Event{p.a, p.b, p.a->physicsSlot.epoch, p.b->physicsSlot.epoch, phase};
+        };
+        size_t i = 0, j = 0;
+        while (i < contacts_.size() || j < now_.size()) {
+            if (j == now_.size() || (i < contacts_.size() && contacts_[i].key < now_[j].key)) {
+                events_.push_back(event(contacts_[i++], ContactPhase::Exit));
+            } else if (i == contacts_.size() || now_[j].key < contacts_[i].key) {
+                enters.push_back(event(now_[j++], ContactPhase::Enter));
+            } else {
+                stays.push_back(event(now_[j++], ContactPhase::Stay));
+                i++;
+            }
+        }
+        events_.insert(events_.end(), enters.begin(), enters.end());
+        events_.insert(events_.end(), stays.begin(), stays.end());
+        for (auto& p : contacts_) p.a->physicsSlot.contacts = p.b->physicsSlot.contacts = 0;
+        contacts_.swap(now_);
+        for (auto& p : contacts_) {
+            p.a->physicsSlot.contacts++;
+            p.b->physicsSlot.contacts++;
+        }
+    }
+
+    template <class Deliver>
+    void Dispatch(Deliver& deliver) {
+        // Deliveries may change the lists; the events are a copy, and the
+        // colliders' memory lasts until the end of the frame.
+        std::vector<Event> events;
+        events.swap(events_);
+        for (const Event& ev : events) {
+            auto valid = [&ev] {
+                return ev.a->IsLive() && ev.b->IsLive() && ev.a->physicsSlot.epoch == ev.epochA &&
+                       ev.b->physicsSlot.epoch == ev.epochB;
+            };
+            if (!valid()) continue;
+            DeliverTo(*ev.a, *ev.b, ev.phase, valid, deliver);
+            if (!valid()) continue;
+            DeliverTo(*ev.b, *ev.a, ev.phase, valid, deliver);
+        }
+        events.clear();
+        if (events_.empty()) events_.swap(events);  // keep the capacity
+    }
+
+    template <class Valid, class Deliver>
+    static void DeliverTo(C& receiver, C& other, ContactPhase phase, Valid& valid, Deliver& deliver) {
+        Object& o = receiver.object();
+        for (size_t k = 0; k < o.Components().size(); ++k) {
+            if (!valid()) return;
+            Component* behaviour = o.Components()[k].get();
+            if (!behaviour->IsActiveAndEnabled()) continue;
+            deliver(*behaviour, other, phase);
+        }
+    }
+
+    std::vector<C*> all_;  // creation order; destroyed ones leave holes until the next step
+    size_t holes_ = 0;
+    uint32_t nextSerial_ = 0;
+    std::vector<Pair> contacts_;  // current pairs, sorted by key
+    // scratch of the step, kept for its capacity
+    std::vector<Entry> entries_;
+    std::vector<SweepItem> sweep_, openTriggers_, openSolids_;
+    std::vector<Pair> now_;
+    std::vector<Event> events_;
+};
+
+}  // namespace engine::detail

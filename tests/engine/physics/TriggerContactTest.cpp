@@ -1,0 +1,274 @@
+// Trigger contacts at the fixed steps: enter, stay, exit, and the rules for
+// colliders that are enabled, disabled, deactivated or destroyed meanwhile.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Collider;
+using engine::Collider2D;
+using engine::Object;
+using engine::Vector3;
+
+std::vector<std::string>* gLog = nullptr;
+
+// Writes "Receiver:phase:Other" for every contact that reaches its object.
+class ContactLog : public engine::Component {
+public:
+    std::function<void(const std::string& phase, Object& other)> react;
+    void OnTriggerEnter(Collider& c) override { Note("enter", c.object()); }
+    void OnTriggerStay(Collider& c) override { Note("stay", c.object()); }
+    void OnTriggerExit(Collider& c) override { Note("exit", c.object()); }
+    void OnTriggerEnter2D(Collider2D& c) override { Note("enter2D", c.object()); }
+    void OnTriggerStay2D(Collider2D& c) override { Note("stay2D", c.object()); }
+    void OnTriggerExit2D(Collider2D& c) override { Note("exit2D", c.object()); }
+
+private:
+    void Note(const std::string& phase, Object& other) {
+        if (gLog) gLog->push_back(object().name + ":" + phase + ":" + other.name);
+        if (react) react(phase, other);
+    }
+};
+
+class TriggerContactTest : public enginetest::EngineTest {
+protected:
+    std::vector<std::string> seen;
+    std::map<std::string, Object*> objects;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        gLog = &seen;
+    }
+    void TearDown() override {
+        gLog = nullptr;
+        EngineTest::TearDown();
+    }
+
+    Object* Sphere(const std::string& name, Vector3 at, bool trigger, float radius = 0.5f) {
+        Object* o = Object::Create(name);
+        o->transform().SetPosition(at);
+        auto* c = o->AddComponent<engine::SphereCollider>();
+        c->isTrigger = trigger;
+        c->radius = radius;
+        o->AddComponent<ContactLog>();
+        objects[name] = o;
+        return o;
+    }
+    static void FixedStep() { engine::Runtime::Step(0.02f); }  // exactly one fixed step
+    std::string Seen() const {
+        std::string out;
+        for (auto& s : seen) out += (out.empty() ? "" : " ") + s;
+        return out;
+    }
+};
+
+// One script per rule: "step" runs one fixed step; the other words change B.
+struct TriggerCase {
+    const char* name;
+    bool bIsTrigger;
+    std::vector<std::string> script;
+    const char* expected;
+};
+
+class TriggerRules : public TriggerContactTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(TriggerRules, FollowTheContactRules) {
+    const TriggerCase& tc = GetParam();
+    Sphere("A", {0, 0, 0}, true);
+    Object* b = Sphere("B", {0.6f, 0, 0}, tc.bIsTrigger);
+    for (const std::string& word : tc.script) {
+        // b is read only while it exists: a destroyed object is freed at the end of the frame.
+        auto col = [b] { return b->GetComponent<engine::SphereCollider>(); };
+        if (word == "step") FixedStep();
+        else if (word == "away") b->transform().SetPosition({5, 0, 0});
+        else if (word == "back") b->transform().SetPosition({0.6f, 0, 0});
+        else if (word == "disable") col()->SetEnabled(false);
+        else if (word == "enable") col()->SetEnabled(true);
+        else if (word == "deactivate") b->SetActive(false);
+        else if (word == "activate") b->SetActive(true);
+        else if (word == "destroy") Object::Destroy(b);
+        else if (word == "mark") seen.push_back("|");
+        else FAIL() << "unknown word " << word;
+    }
+    EXPECT_EQ(Seen(), tc.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TriggerRules,
+    ::testing::Values(
+        TriggerCase{"EnterThenStayThenExit", false, {"step", "step", "away", "step", "step"},
+                    "A:enter:B B:enter:A A:stay:B B:stay:A A:exit:B B:exit:A"},
+        TriggerCase{"TwoTriggersTouchToo", true, {"step"}, "A:enter:B B:enter:A"},
+        TriggerCase{"ApartNothingHappens", false, {"away", "step", "step"}, ""},
+        TriggerCase{"DisabledIsDroppedWithoutExit", false, {"step", "mark", "disable", "step", "step"},
+                    "A:enter:B B:enter:A |"},
+        TriggerCase{"ReEnabledWhileOverlappingBeginsAtTheNextStep", false,
+                    {"step", "disable", "step", "enable", "mark", "step"}, "A:enter:B B:enter:A | A:enter:B B:enter:A"},
+        TriggerCase{"DisabledAndEnabledBetweenStepsBeginsAnew", false, {"step", "disable", "enable", "step"},
+                    "A:enter:B B:enter:A A:enter:B B:enter:A"},
+        TriggerCase{"DeactivatedIsDroppedWithoutExit", false, {"step", "mark", "deactivate", "step", "away", "step"},
+                    "A:enter:B B:enter:A |"},
+        TriggerCase{"ReactivatedBeginsAnew", false, {"step", "deactivate", "step", "activate", "step"},
+                    "A:enter:B B:enter:A A:enter:B B:enter:A"},
+        TriggerCase{"DestroyedIsDroppedWithoutExit", false, {"step", "mark", "destroy", "step", "step"},
+                    "A:enter:B B:enter:A |"},
+        TriggerCase{"MovedApartAndBackBetweenStepsStays", false, {"step", "away", "back", "step"},
+                    "A:enter:B B:enter:A A:stay:B B:stay:A"},
+        TriggerCase{"ExitThenEnterAgain", false, {"step", "away", "step", "back", "step"},
+                    "A:enter:B B:enter:A A:exit:B B:exit:A A:enter:B B:enter:A"},
+        TriggerCase{"EnabledOutsideAStepWaitsForIt", false, {"disable", "step", "enable", "mark", "step"},
+                    "| A:enter:B B:enter:A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerContactTest, TwoSolidCollidersNeverMakeAContact) {
+    Sphere("A", {0, 0, 0}, false);
+    Sphere("B", {0.5f, 0, 0}, false);
+    FixedStep();
+    EXPECT_EQ(Seen(), "");
+}
+
+TEST_F(TriggerContactTest, ContactsRunAtFixedStepsOnlyAndNotAtTimeScaleZero) {
+    Sphere("A", {0, 0, 0}, true);
+    Sphere("B", {0.6f, 0, 0}, false);
+    engine::Runtime::Step(0.01f);  // half a fixed step: none runs yet
+    EXPECT_EQ(Seen(), "");
+    engine::Time::SetTimeScale(0);
+    Frames(10);
+    EXPECT_EQ(Seen(), "");
+    engine::Time::SetTimeScale(1);
+    engine::Runtime::Step(0.01f);
+    EXPECT_EQ(Seen(), "A:enter:B B:enter:A");
+}
+
+TEST_F(TriggerContactTest, NoContactReachesAnObjectDeactivatedEarlierInTheSameDispatch) {
+    Object* t = Sphere("T", {0, 0, 0}, true, 1.0f);
+    Object* x = Sphere("X", {0.5f, 0, 0}, false);
+    Object* y = Sphere("Y", {-0.5f, 0, 0}, false);
+    x->GetComponent<ContactLog>()->react = [y](const std::string& phase, Object&) {
+        if (phase == "enter") y->SetActive(false);
+    };
+    FixedStep();
+    EXPECT_EQ(Seen(), "T:enter:X X:enter:T");
+    // Y comes back: its contact begins anew, while T and X carry on.
+    y->SetActive(true);
+    seen.clear();
+    FixedStep();
+    EXPECT_EQ(Seen(), "T:enter:Y Y:enter:T T:stay:X X:stay:T");
+    (void)t;
+}
+
+TEST_F(TriggerContactTest, AHandlerThatDisablesItsOwnColliderEndsThePairThere) {
+    Object* a = Sphere("A", {0, 0, 0}, true);
+    Sphere("B", {0.6f, 0, 0}, false);
+    a->GetComponent<ContactLog>()->react = [a](const std::string&, Object&) {
+        a->GetComponent<engine::SphereCollider>()->SetEnabled(false);
+    };
+    FixedStep();
+    FixedStep();
+    EXPECT_EQ(Seen(), "A:enter:B");  // B hears nothing of a pair already dropped
+}
+
+TEST_F(TriggerContactTest, ExitsComeBeforeEntersAndEachGroupInCreationOrder) {
+    Sphere("Near", {0, 0, 0}, true);
+    Sphere("Far", {10, 0, 0}, true);
+    Object* walker = Sphere("Walker", {0.6f, 0, 0}, false);
+    Sphere("Other", {-0.6f, 0, 0}, false);
+    FixedStep();
+    EXPECT_EQ(Seen(), "Near:enter:Walker Walker:enter:Near Near:enter:Other Other:enter:Near");
+    seen.clear();
+    walker->transform().SetPosition({10.6f, 0, 0});
+    FixedStep();
+    EXPECT_EQ(Seen(),
+              "Near:exit:Walker Walker:exit:Near Far:enter:Walker Walker:enter:Far Near:stay:Other Other:stay:Near");
+}
+
+TEST_F(TriggerContactTest, DisabledBehavioursHearNothingButTheOthersOnTheObjectDo) {
+    Object* a = Sphere("A", {0, 0, 0}, true);
+    Sphere("B", {0.6f, 0, 0}, false);
+    a->GetComponent<ContactLog>()->SetEnabled(false);
+    auto* second = a->AddComponent<ContactLog>();
+    (void)second;
+    FixedStep();
+    EXPECT_EQ(Seen(), "A:enter:B B:enter:A");
+}
+
+TEST_F(TriggerContactTest, IgnoredLayersAndOneBodyMakeNoContact) {
+    Object* a = Sphere("A", {0, 0, 0}, true);
+    Object* b = Sphere("B", {0.6f, 0, 0}, false);
+    a->layer = 8;
+    b->layer = 9;
+    engine::Physics::IgnoreLayerCollision(9, 8);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(8, 9));
+    FixedStep();
+    EXPECT_EQ(Seen(), "");
+
+    engine::Physics::IgnoreLayerCollision(8, 9, false);
+    // The trigger is a child of B under B's body: parts of one body do not touch.
+    b->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    a->transform().SetParent(&b->transform());
+    FixedStep();
+    EXPECT_EQ(Seen(), "");
+    a->transform().SetParent(nullptr);
+    FixedStep();
+    EXPECT_EQ(Seen(), "A:enter:B B:enter:A");
+}
+
+TEST_F(TriggerContactTest, CollidersOfOneObjectNeverTouchEachOther) {
+    Object* a = Sphere("A", {0, 0, 0}, true);
+    a->AddComponent<engine::BoxCollider>();
+    FixedStep();
+    EXPECT_EQ(Seen(), "");
+}
+
+TEST_F(TriggerContactTest, TwoDimensionalCollidersTouchOnlyEachOther) {
+    Object* zone = Object::Create("Zone");
+    auto* box = zone->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {2, 2};
+    zone->AddComponent<ContactLog>();
+    Object* coin = Object::Create("Coin");
+    coin->transform().SetPosition({1.2f, 0, 7});  // z plays no part in 2D
+    coin->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+    coin->AddComponent<ContactLog>();
+    Sphere("Ball", {0, 0, 0}, false);  // a 3D collider in the same place
+    FixedStep();
+    FixedStep();
+    coin->transform().SetPosition({1.4f, 0, 0});
+    FixedStep();
+    EXPECT_EQ(Seen(), "Zone:enter2D:Coin Coin:enter2D:Zone Zone:stay2D:Coin Coin:stay2D:Zone "
+                      "Zone:exit2D:Coin Coin:exit2D:Zone");
+}
+
+TEST_F(TriggerContactTest, ARotatedTwoDimensionalBoxTurnsWithTheObject) {
+    Object* zone = Object::Create("Zone");
+    zone->transform().SetEulerAngles({0, 0, 45});
+    auto* box = zone->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {2, 2};
+    EXPECT_TRUE(box->OverlapPoint({1.3f, 0}));   // inside the diamond's corner, outside the square
+    EXPECT_FALSE(box->OverlapPoint({0.9f, 0.9f}));  // inside the square, outside the diamond
+}
+
+TEST_F(TriggerContactTest, AThousandCollidersFindExactlyTheOverlappingPairs) {
+    // A row of triggers each overlapping only its right-hand neighbour.
+    for (int i = 0; i < 1000; ++i) Sphere("S" + std::to_string(i), {i * 0.9f, 0, (i % 2) * 0.1f}, true);
+    seen.clear();
+    gLog = nullptr;
+    FixedStep();
+    EXPECT_EQ(engine::Physics::contactCount(), 999);
+    EXPECT_EQ(engine::Physics::liveColliderCount(), 1000);
+}
+
+}  // namespace
