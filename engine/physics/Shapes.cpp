@@ -92,22 +92,25 @@ bool BoxBox(const WorldShape& A, const WorldShape& B) {
     }
     float ea[3] = {A.halfExtents.x, A.halfExtents.y, A.halfExtents.z};
     float eb[3] = {B.halfExtents.x, B.halfExtents.y, B.halfExtents.z};
-    float R[3][3], AbsR[3][3];
+    // Face axes use the exact terms, so boxes that only touch do not overlap;
+    // the edge axes get a small margin against near-parallel edges.
+    float R[3][3], FaceR[3][3], AbsR[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             R[i][j] = Vector3::Dot(au[i], bu[j]);
-            AbsR[i][j] = std::fabs(R[i][j]) + kTiny;
+            FaceR[i][j] = std::fabs(R[i][j]);
+            AbsR[i][j] = FaceR[i][j] + kTiny;
         }
     Vector3 tw = B.center - A.center;
     float t[3] = {Vector3::Dot(tw, au[0]), Vector3::Dot(tw, au[1]), Vector3::Dot(tw, au[2])};
     float ra, rb;
     for (int i = 0; i < 3; ++i) {
         ra = ea[i];
-        rb = eb[0] * AbsR[i][0] + eb[1] * AbsR[i][1] + eb[2] * AbsR[i][2];
+        rb = eb[0] * FaceR[i][0] + eb[1] * FaceR[i][1] + eb[2] * FaceR[i][2];
         if (std::fabs(t[i]) >= ra + rb) return false;
     }
     for (int j = 0; j < 3; ++j) {
-        ra = ea[0] * AbsR[0][j] + ea[1] * AbsR[1][j] + ea[2] * AbsR[2][j];
+        ra = ea[0] * FaceR[0][j] + ea[1] * FaceR[1][j] + ea[2] * FaceR[2][j];
         rb = eb[j];
         if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) >= ra + rb) return false;
     }

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"TurnedBoxReachesFurther", WorldShape::Box({0, 0, 0}, kTurn45, {0.5f, 0.5f, 0.5f}),
                     WorldShape::Sphere({0.68f, 0, 0}, 0.05f), true},
         OverlapCase{"BoxesApart", kUnitBox, WorldShape::Box({1.01f, 0, 0}, Quaternion::identity(), {0.5f, 0.5f, 0.5f}), false},
+        OverlapCase{"BoxesTouchingDoNotCount", kUnitBox, WorldShape::Box({1, 0, 0}, Quaternion::identity(), {0.5f, 0.5f, 0.5f}), false},
         OverlapCase{"BoxesOverlap", kUnitBox, WorldShape::Box({0.99f, 0.5f, 0}, Quaternion::identity(), {0.5f, 0.5f, 0.5f}), true},
         OverlapCase{"TurnedBoxCornerReachesBox", kUnitBox, WorldShape::Box({1.15f, 0, 0}, kTurn45, {0.5f, 0.5f, 0.5f}), true},
         OverlapCase{"TurnedBoxCornerFallsShort", kUnitBox, WorldShape::Box({1.25f, 0, 0}, kTurn45, {0.5f, 0.5f, 0.5f}), false},
