@@ -1,0 +1,145 @@
+// The walk-in stands' trigger volume and the tutorial's guide line.
+
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "interface/BuyShop.h"
+#include "interface/InteractionTrigger.h"
+#include "interface/SellShop.h"
+#include "interface/SellUIManager.h"
+#include "interface/TutorialArrowLine.h"
+#include "scenes/InterfaceData.h"
+#include "tests/interface/InterfaceTest.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vector3;
+
+class StandTriggerTest : public interfacetest::InterfaceTest {
+protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        BuildInventory();
+        seedPanel = Make("seedShop");
+        seedPanel->SetActive(false);
+        seeds = MakeStand<BuyShop>("SeedStand", {-10, 0, 0});
+        seeds->shopPanel = seedPanel;
+        sellPanel = Make("sellPanel");
+        sellPanel->SetActive(false);
+        auto* builder = Make("SellUIManager")->AddComponent<SellUIManager>();
+        builder->sellItemPrefab = scenes::SellRowTemplate();
+        builder->contentPanel = &Make("Content", sellPanel)->transform();
+        market = MakeStand<SellShop>("SellStand", {10, 0, 0});
+        market->sellPanel = sellPanel;
+        player = Walker("Player", "Player");
+    }
+
+    template <class Stand>
+    Stand* MakeStand(const char* name, Vector3 at) {
+        Object* object = Make(name);
+        object->transform().SetPosition(at);
+        auto* stand = object->AddComponent<Stand>();
+        Object* volume = Make("InteractionTrigger", object);
+        auto* box = volume->AddComponent<engine::BoxCollider>();
+        box->size = {4, 4, 4};
+        box->isTrigger = true;
+        volume->AddComponent<InteractionTrigger>()->interactableTarget = stand;
+        return stand;
+    }
+    static Object* Walker(const char* name, const char* tag) {
+        Object* walker = Make(name);
+        walker->tag = tag;
+        walker->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+        return walker;
+    }
+    static void MoveTo(Object* walker, Vector3 at) {
+        walker->transform().SetPosition(at);
+        Frames(3);  // a fixed step or more
+    }
+
+    Object* seedPanel = nullptr;
+    Object* sellPanel = nullptr;
+    BuyShop* seeds = nullptr;
+    SellShop* market = nullptr;
+    Object* player = nullptr;
+};
+
+TEST_F(StandTriggerTest, ThePlayerWalkingInOpensAStandAndWalkingOutClosesIt) {
+    MoveTo(player, {-10, 0, 0});
+    EXPECT_TRUE(seedPanel->activeSelf());
+    MoveTo(player, {0, 0, 0});
+    EXPECT_FALSE(seedPanel->activeSelf());
+    EXPECT_EQ(Clicks(), 1);  // leaving the seed stand clicks
+
+    InventoryManager::Instance->AddGrownPlant(Record("carrot"));
+    MoveTo(player, {10, 0, 0});
+    EXPECT_TRUE(sellPanel->activeSelf());
+    EXPECT_EQ(sellPanel->transform().Find("Content")->childCount(), 1);
+    MoveTo(player, {0, 0, 0});
+    EXPECT_FALSE(sellPanel->activeSelf());
+    EXPECT_EQ(Clicks(), 1);  // leaving the sell stand is silent
+}
+
+TEST_F(StandTriggerTest, OtherCollidersChangeNothing) {
+    Object* enemy = Walker("Zorblin", "Enemy");
+    MoveTo(enemy, {-10, 0, 0});
+    EXPECT_FALSE(seedPanel->activeSelf());
+    seeds->Interact();
+    MoveTo(enemy, {0, 0, 0});
+    EXPECT_TRUE(seedPanel->activeSelf());
+}
+
+TEST_F(StandTriggerTest, AVolumeWithoutItsStandDoesNothing) {
+    auto* trigger = seeds->object().GetComponentInChildren<InteractionTrigger>();
+    trigger->interactableTarget.Reset();
+    MoveTo(player, {-10, 0, 0});
+    MoveTo(player, {0, 0, 0});
+    EXPECT_FALSE(seedPanel->activeSelf());
+    EXPECT_EQ(log->Count("Failure"), 0);
+}
+
+// --- the guide line
+
+class GuideLineTest : public interfacetest::InterfaceTest {};
+
+TEST_F(GuideLineTest, TwoPointsFromTheStartToTheTargetOnlyWhileBothAreSet) {
+    Object* object = Make("TutorialArrowLine");
+    auto* renderer = object->AddComponent<engine::LineRenderer>();
+    auto* line = object->AddComponent<TutorialArrowLine>();
+    EXPECT_EQ(TutorialArrowLine::instance.get(), line);
+    EXPECT_EQ(renderer->positionCount(), 2);
+    EXPECT_FALSE(renderer->enabled());
+
+    Object* start = Make("start");
+    start->transform().SetPosition({1, 0, 0});
+    line->startPosition = &start->transform();
+    Frames(1);
+    EXPECT_EQ(renderer->GetPosition(0), Vector3::zero());  // no target yet: the points stay
+
+    Object* target = Make("target");
+    target->transform().SetPosition({0, 0, 9});
+    line->targetPosition = &target->transform();
+    line->ShowLine();
+    Frames(1);
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(renderer->GetPosition(0), (Vector3{1, 0, 0}));
+    EXPECT_EQ(renderer->GetPosition(1), (Vector3{0, 0, 9}));
+    line->HideLine();
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(GuideLineTest, ALineFirstWokenByShowLineShows) {
+    Object* object = Make("TutorialArrowLine");
+    object->SetActive(false);
+    auto* renderer = object->AddComponent<engine::LineRenderer>();
+    auto* line = object->AddComponent<TutorialArrowLine>();
+    line->HideLine();  // not created yet: stays hidden
+    EXPECT_FALSE(object->activeSelf());
+    line->ShowLine();
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(renderer->positionCount(), 2);
+}
+
+}  // namespace
