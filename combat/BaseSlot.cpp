@@ -1,7 +1,6 @@
 #include "combat/BaseSlot.h"
 
 #include "combat/PlayerInventory.h"
-#include "combat/RewardedVideo.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "foundation/AudioManager.h"
@@ -82,13 +81,6 @@ void BaseSlot::AddAdProgress() {
     ++adsWatched;
     if (adsWatched >= adsRequired) UnlockBase();
     SaveState();
-}
-
-void BaseSlot::WatchVideoForUnlock() {
-    engine::Handle<BaseSlot> self(this);
-    RewardedVideo::Show([self] {
-        if (BaseSlot* slot = self.get()) slot->AddAdProgress();
-    });
 }
 
 // --- button handlers

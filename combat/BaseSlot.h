@@ -42,10 +42,8 @@ public:
 
     // --- operations
     void UnlockBase();
-    // One counted rewarded video.
+    // One counted rewarded video (the hub's reward callback for this slot).
     void AddAdProgress();
-    // Asks the ad service for a rewarded video that counts toward the unlock.
-    void WatchVideoForUnlock();
 
     // --- button handlers
     void CollectCoins();

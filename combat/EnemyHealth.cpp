@@ -1,5 +1,7 @@
 #include "combat/EnemyHealth.h"
 
+#include <climits>
+
 #include "combat/CapturedEnemy.h"
 #include "combat/EnemyRegistry.h"
 #include "combat/EnemySpawner.h"
@@ -23,7 +25,9 @@ void EnemyHealth::OnEnable() {
 void EnemyHealth::TakeDamage(int dmg) {
     if (dead) return;
     if (hitSound) hitSound->Play();
-    currentHealth = currentHealth - dmg < 0 ? 0 : currentHealth - dmg;
+    // Worked out wide, so no amount of damage (or of negative damage) can overflow.
+    long long left = static_cast<long long>(currentHealth) - dmg;
+    currentHealth = left < 0 ? 0 : left > INT_MAX ? INT_MAX : static_cast<int>(left);
     ShowHealth();
     if (currentHealth <= 0) Die();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "scenes/FoundationData.h"
+#include "scenes/GamePlayCombat.h"
 #include "scenes/SettingsTestScene.h"
 
 namespace scenes {
@@ -29,6 +30,7 @@ void BuildGamePlay() {
     camera->transform().SetEulerAngles({35, 0, 0});
     camera->AddComponent<engine::Camera>();
     BuildFoundationGamePlay();
+    BuildCombatGamePlay();
 }
 
 }  // namespace scenes

@@ -9,7 +9,8 @@ class Object;
 
 namespace app {
 
-// Names from a scene root joined by '/' ("Canvas/Shop/BuyButton"). At each level the first
+// Names from a scene root joined by '/' ("Canvas/Shop/BuyButton"); a step "Name#N" takes the N-th
+// (0-based) object of that name at its level. Otherwise the first
 // object with the name wins, with no backtracking: roots of the active scene first, then the
 // persistent roots, each in creation order. Inactive objects are found, destroyed ones are
 // not. nullptr when nothing matches.

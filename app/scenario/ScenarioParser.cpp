@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace app {
 namespace {
@@ -24,9 +26,29 @@ struct Token {
     size_t end = 0;
 };
 
+// Whether the line is an `expect quoted` command, whose JSON string may hold a '#'.
+bool IsQuotedExpect(std::string_view raw) {
+    auto word = [&](size_t& at) {
+        while (at < raw.size() && IsBlank(raw[at])) ++at;
+        size_t begin = at;
+        while (at < raw.size() && !IsBlank(raw[at])) ++at;
+        return raw.substr(begin, at - begin);
+    };
+    size_t at = 0;
+    return word(at) == "expect" && word(at) == "quoted";
+}
+
 // The command part of a raw line: comment, trailing and leading blanks removed.
 std::string_view CommandPart(std::string_view raw) {
+    const bool quoted = IsQuotedExpect(raw);
+    bool inString = false;
     for (size_t i = 0; i < raw.size(); ++i) {
+        if (quoted && inString && raw[i] == '\\') {
+            ++i;  // an escaped character never ends the string
+            continue;
+        }
+        if (quoted && raw[i] == '"') inString = !inString;
+        if (inString) continue;
         if (raw[i] == '#' && (i == 0 || IsBlank(raw[i - 1]))) {
             raw = raw.substr(0, i);
             break;
@@ -70,8 +92,11 @@ const char* Usage(CommandKind kind) {
         case CommandKind::Release: return "release NAME";
         case CommandKind::Key: return "key CODE";
         case CommandKind::Focus: return "focus gained|lost";
+        case CommandKind::TimeScale: return "timescale X";
         case CommandKind::Place: return "place PATH X Y Z";
         case CommandKind::PlaceAt: return "place PATH at PATH2";
+        case CommandKind::Activate: return "activate PATH true|false";
+        case CommandKind::Kill: return "kill";
         case CommandKind::ExpectLog: return "expect log TEXT";
         case CommandKind::ExpectNoLog: return "expect nolog TEXT";
         case CommandKind::ExpectLogCount: return "expect logcount N TEXT";
@@ -80,6 +105,15 @@ const char* Usage(CommandKind kind) {
         case CommandKind::ExpectExists: return "expect exists PATH true|false";
         case CommandKind::ExpectPref: return "expect pref KEY VALUE";
         case CommandKind::ExpectCoins: return "expect coins N";
+        case CommandKind::ExpectNear: return "expect near PATH X Y Z R";
+        case CommandKind::ExpectRot: return "expect rot PATH X Y Z R";
+        case CommandKind::ExpectScale: return "expect scale PATH X Y Z R";
+        case CommandKind::ExpectChildren: return "expect children PATH N";
+        case CommandKind::ExpectAnim: return "expect anim PATH PARAM VALUE";
+        case CommandKind::ExpectFill: return "expect fill PATH V";
+        case CommandKind::ExpectInteractable: return "expect interactable PATH true|false";
+        case CommandKind::ExpectEnabled: return "expect enabled PATH TYPE true|false";
+        case CommandKind::ExpectQuoted: return "expect quoted PATH \"TEXT\"";
         case CommandKind::PrintCoins: return "print coins";
         case CommandKind::PrintPrefs: return "print prefs";
         case CommandKind::PrintLog: return "print log";
@@ -199,7 +233,9 @@ void ParsePrefs(const LineReader& r, Command& c) {
 }
 
 void ParseExpect(const LineReader& r, Command& c) {
-    if (r.size() < 2) throw Malformed{"expected 'expect log|nolog|logcount|text|active|exists|pref|coins ...'"};
+    if (r.size() < 2)
+        throw Malformed{"expected 'expect log|nolog|logcount|text|quoted|active|exists|pref|coins|near|rot|scale|"
+                        "children|anim|fill|interactable|enabled ...'"};
     std::string_view sub = r[1];
     if (sub == "log" || sub == "nolog") {
         c.kind = sub == "log" ? CommandKind::ExpectLog : CommandKind::ExpectNoLog;
@@ -229,6 +265,51 @@ void ParseExpect(const LineReader& r, Command& c) {
         c.kind = CommandKind::ExpectCoins;
         NeedCount(r, c.kind, 3, 3);
         c.count = Whole(r[2], kIntMin, kIntMax);
+    } else if (sub == "near" || sub == "rot" || sub == "scale") {
+        c.kind = sub == "near" ? CommandKind::ExpectNear : sub == "rot" ? CommandKind::ExpectRot : CommandKind::ExpectScale;
+        NeedCount(r, c.kind, 7, 7);
+        c.path = r[2];
+        c.point = {static_cast<float>(FloatNumber(r[3])), static_cast<float>(FloatNumber(r[4])),
+                   static_cast<float>(FloatNumber(r[5]))};
+        c.number = FloatNumber(r[6]);
+        if (c.number < 0) throw Malformed{fmt::format("radius {} must not be negative", r[6])};
+    } else if (sub == "children") {
+        c.kind = CommandKind::ExpectChildren;
+        NeedCount(r, c.kind, 4, 4);
+        c.path = r[2];
+        c.count = Whole(r[3], 0, kIntMax);
+    } else if (sub == "anim") {
+        c.kind = CommandKind::ExpectAnim;
+        NeedCount(r, c.kind, 5, 5);
+        c.path = r[2];
+        c.name = r[3];
+        c.text = r[4];
+        if (c.text != "true" && c.text != "false") FloatNumber(r[4]);
+    } else if (sub == "fill") {
+        c.kind = CommandKind::ExpectFill;
+        NeedCount(r, c.kind, 4, 4);
+        c.path = r[2];
+        c.number = FloatNumber(r[3]);
+    } else if (sub == "interactable") {
+        c.kind = CommandKind::ExpectInteractable;
+        NeedCount(r, c.kind, 4, 4);
+        c.path = r[2];
+        c.flag = TrueFalse(r[3]);
+    } else if (sub == "enabled") {
+        c.kind = CommandKind::ExpectEnabled;
+        NeedCount(r, c.kind, 5, 5);
+        c.path = r[2];
+        c.name = r[3];
+        c.flag = TrueFalse(r[4]);
+    } else if (sub == "quoted") {
+        c.kind = CommandKind::ExpectQuoted;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.path = r[2];
+        std::string json = r.Rest(3);
+        nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+        if (value.is_discarded() || !value.is_string())
+            throw Malformed{fmt::format("{} is not one JSON string", json)};
+        c.text = value.get<std::string>();
     } else {
         throw Malformed{fmt::format("unknown expectation '{}'", sub)};
     }
@@ -340,6 +421,19 @@ Command ParseCommand(const LineReader& r) {
             c.point = {static_cast<float>(FloatNumber(r[2])), static_cast<float>(FloatNumber(r[3])),
                        static_cast<float>(FloatNumber(r[4]))};
         }
+    } else if (word == "activate") {
+        c.kind = CommandKind::Activate;
+        NeedCount(r, c.kind, 3, 3);
+        c.path = r[1];
+        c.flag = TrueFalse(r[2]);
+    } else if (word == "timescale") {
+        c.kind = CommandKind::TimeScale;
+        NeedCount(r, c.kind, 2, 2);
+        c.number = FloatNumber(r[1]);
+        if (c.number < 0) throw Malformed{fmt::format("time scale {} must not be negative", r[1])};
+    } else if (word == "kill") {
+        c.kind = CommandKind::Kill;
+        NeedCount(r, c.kind, 1, 1);
     } else if (word == "expect") {
         ParseExpect(r, c);
     } else if (word == "print") {
@@ -401,8 +495,11 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::Release: return "release";
         case CommandKind::Key: return "key";
         case CommandKind::Focus: return "focus";
+        case CommandKind::TimeScale: return "timescale";
         case CommandKind::Place: return "place";
         case CommandKind::PlaceAt: return "place at";
+        case CommandKind::Activate: return "activate";
+        case CommandKind::Kill: return "kill";
         case CommandKind::ExpectLog: return "expect log";
         case CommandKind::ExpectNoLog: return "expect nolog";
         case CommandKind::ExpectLogCount: return "expect logcount";
@@ -411,6 +508,15 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::ExpectExists: return "expect exists";
         case CommandKind::ExpectPref: return "expect pref";
         case CommandKind::ExpectCoins: return "expect coins";
+        case CommandKind::ExpectNear: return "expect near";
+        case CommandKind::ExpectRot: return "expect rot";
+        case CommandKind::ExpectScale: return "expect scale";
+        case CommandKind::ExpectChildren: return "expect children";
+        case CommandKind::ExpectAnim: return "expect anim";
+        case CommandKind::ExpectFill: return "expect fill";
+        case CommandKind::ExpectInteractable: return "expect interactable";
+        case CommandKind::ExpectEnabled: return "expect enabled";
+        case CommandKind::ExpectQuoted: return "expect quoted";
         case CommandKind::PrintCoins: return "print coins";
         case CommandKind::PrintPrefs: return "print prefs";
         case CommandKind::PrintLog: return "print log";

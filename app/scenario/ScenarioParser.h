@@ -10,6 +10,10 @@
 // - TEXT (and a string VALUE, a button NAME) runs to the end of the line: the
 //   single space after the previous token is dropped, the rest kept as it is.
 //   It may not be empty.
+// - `expect quoted` gives its text as one JSON string ("a\nb", "", " x "): a
+//   `#` inside the quotes is text, and the escapes are decoded.
+// - In every PATH a step may carry an index, `Name#N`: the N-th (0-based)
+//   object of that name at that level.
 
 #include <optional>
 #include <string>
@@ -43,9 +47,12 @@ enum class CommandKind {
     Release,       // release NAME
     Key,           // key CODE
     Focus,         // focus gained|lost
+    TimeScale,     // timescale X: the game's time scale, 0 or more
     // --- the world
     Place,         // place PATH X Y Z
     PlaceAt,       // place PATH at PATH2
+    Activate,      // activate PATH true|false: the object's own active flag
+    Kill,          // kill: ends the run as a killed process (no quit, no flush of the preferences)
     // --- expectations
     ExpectLog,       // expect log TEXT
     ExpectNoLog,     // expect nolog TEXT
@@ -55,6 +62,15 @@ enum class CommandKind {
     ExpectExists,    // expect exists PATH true|false
     ExpectPref,      // expect pref KEY VALUE
     ExpectCoins,     // expect coins N
+    ExpectNear,      // expect near PATH X Y Z R: world position within R (R >= 0)
+    ExpectRot,       // expect rot PATH X Y Z R: each world Euler angle within R degrees, the short way round
+    ExpectScale,     // expect scale PATH X Y Z R: local scale within R
+    ExpectChildren,  // expect children PATH N: children whose own active flag is set
+    ExpectAnim,      // expect anim PATH PARAM VALUE: animator parameter, a number or true/false
+    ExpectFill,      // expect fill PATH V: the image's fill amount within 0.01
+    ExpectInteractable,  // expect interactable PATH true|false: the button on the object
+    ExpectEnabled,   // expect enabled PATH TYPE true|false: the first component of that type name
+    ExpectQuoted,    // expect quoted PATH "TEXT": a label's text as one JSON string
     // --- output
     PrintCoins,    // print coins
     PrintPrefs,    // print prefs
@@ -72,16 +88,16 @@ struct Command {
     int line = 0;                // 1-based line in the file
     std::string source{};        // the command as written, comment and outer blanks removed
 
-    std::string path{};          // PATH (click, tap at, place, expect text/active/exists, print tree/text/pos)
+    std::string path{};          // PATH (click, tap at, place, activate, the expectations on objects, prints)
     std::string target{};        // PATH2 of `place PATH at PATH2`
-    std::string name{};          // SCENE, pref KEY, axis or button NAME
-    std::string text{};          // TEXT, or a pref VALUE as written
+    std::string name{};          // SCENE, pref KEY, axis or button NAME, animator PARAM, component TYPE
+    std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text
     PrefType prefType = PrefType::Int;
-    long long count = 0;         // seed, MB, frames N, logcount N, coins N, int pref value
-    double number = 0;           // seconds S, axis VALUE, float pref value
+    long long count = 0;         // seed, MB, frames N, logcount N, coins N, children N, int pref value
+    double number = 0;           // seconds S, axis VALUE, float pref value, radius R, fill V, timescale X
     std::optional<double> dt{};  // DT of frames and seconds when given
-    bool flag = false;           // online, focus gained, expect active/exists
-    engine::Vector3 point{};     // tap X Y (z = 0), place X Y Z
+    bool flag = false;           // online, focus gained, activate, expect active/exists/interactable/enabled
+    engine::Vector3 point{};     // tap X Y (z = 0), place X Y Z, expect near/rot/scale X Y Z
     engine::KeyCode key = engine::KeyCode::None;
 
     bool operator==(const Command&) const = default;

@@ -5,7 +5,10 @@
 #include <ostream>
 #include <sstream>
 
+#include <algorithm>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
 #include "app/scenario/ObjectPath.h"
@@ -14,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/TouchControls.h"
@@ -22,6 +26,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 
 namespace app {
@@ -54,6 +59,22 @@ void WriteTree(std::ostream& out, const engine::Object& o, int depth) {
         if (!child->object().IsDestroyed()) WriteTree(out, child->object(), depth + 1);
 }
 
+// How far apart two angles in degrees are, the short way round (0..180).
+double AngleApart(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+// The largest of the three axes' differences, each the short way round.
+double EulerApart(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::max({AngleApart(a.x, b.x), AngleApart(a.y, b.y), AngleApart(a.z, b.z)});
+}
+
+// JSON string text, as `expect quoted` writes it: line breaks and outer spaces show.
+std::string JsonText(const std::string& text) { return nlohmann::json(text).dump(); }
+
+std::string Within(double value) { return engine::FormatFloat(static_cast<float>(value)); }
+
 std::string CountedLines(int n) { return n == 1 ? "1 line" : fmt::format("{} lines", n); }
 
 std::string Containing(int n) { return n == 1 ? "1 line contains it" : fmt::format("{} lines contain it", n); }
@@ -79,7 +100,13 @@ ScenarioRunner::ScenarioRunner(std::ostream& out, double defaultDt) : out_(out),
 
 int ScenarioRunner::Run(const std::vector<Command>& commands) {
     int result = kScenarioPassed;
+    killedAt_ = 0;
     for (const Command& c : commands) {
+        if (c.kind == CommandKind::Kill) {
+            // As a killed process: no quit, so nothing unsaved reaches the preferences file.
+            killedAt_ = c.line;
+            break;
+        }
         if (auto found = Execute(c)) {
             out_ << "FAIL line " << c.line << ": " << c.source << '\n';
             out_ << "  found: " << *found << '\n';
@@ -88,7 +115,8 @@ int ScenarioRunner::Run(const std::vector<Command>& commands) {
         }
     }
     out_.flush();
-    engine::Application::Quit();
+    if (killedAt_ == 0) engine::Application::Quit();
+    else out_ << "scenario killed at line " << killedAt_ << ": no quit, the preferences were not flushed\n";
     if (result == kScenarioPassed) {
         out_ << "scenario passed: " << commands.size() << (commands.size() == 1 ? " command\n" : " commands\n");
         out_ << "1 passed, 0 failed\n";
@@ -192,6 +220,9 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::Focus:
             engine::Runtime::SetFocus(c.flag);
             return std::nullopt;
+        case CommandKind::TimeScale:
+            engine::Time::SetTimeScale(static_cast<float>(c.number));
+            return std::nullopt;
 
         // --- the world
         case CommandKind::Place:
@@ -207,6 +238,14 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             o->transform().SetPosition(to);
             return std::nullopt;
         }
+        case CommandKind::Activate: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            o->SetActive(c.flag);
+            return std::nullopt;
+        }
+        case CommandKind::Kill:  // handled by Run before it gets here
+            return std::nullopt;
 
         // --- expectations
         case CommandKind::ExpectLog:
@@ -250,6 +289,66 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             if (!same) return shown;
             return std::nullopt;
         }
+        case CommandKind::ExpectQuoted: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            engine::TextLabel* label = FirstLabel(*o);
+            if (!label) return fmt::format("no text label on '{}' or below it", c.path);
+            if (label->text != c.text) return JsonText(label->text);
+            return std::nullopt;
+        }
+        case CommandKind::ExpectNear:
+        case CommandKind::ExpectRot:
+        case CommandKind::ExpectScale: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            engine::Transform& t = o->transform();
+            engine::Vector3 value = c.kind == CommandKind::ExpectNear  ? t.position()
+                                    : c.kind == CommandKind::ExpectRot ? t.eulerAngles()
+                                                                       : t.localScale();
+            double apart = c.kind == CommandKind::ExpectRot ? EulerApart(value, c.point)
+                                                            : engine::Vector3::Distance(value, c.point);
+            if (apart > c.number + 1e-5)
+                return fmt::format("{}, {} away", PositionText(value), Within(apart));
+            return std::nullopt;
+        }
+        case CommandKind::ExpectChildren: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            long long active = 0;
+            for (engine::Transform* child : o->transform().Children())
+                if (!child->object().IsDestroyed() && child->object().activeSelf()) ++active;
+            if (active != c.count) return fmt::format("{} active children", active);
+            return std::nullopt;
+        }
+        case CommandKind::ExpectAnim:
+            return ExpectAnimator(c);
+        case CommandKind::ExpectFill: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            auto* image = o->GetComponent<engine::Image>();
+            if (!image) return fmt::format("'{}' has no Image", c.path);
+            if (std::fabs(image->fillAmount() - c.number) > 0.01 + 1e-6) return Within(image->fillAmount());
+            return std::nullopt;
+        }
+        case CommandKind::ExpectInteractable: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            auto* button = o->GetComponent<engine::Button>();
+            if (!button) return fmt::format("'{}' has no Button", c.path);
+            if (button->interactable != c.flag) return button->interactable ? "interactable" : "not interactable";
+            return std::nullopt;
+        }
+        case CommandKind::ExpectEnabled: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            for (engine::Component* component : o->GetComponents<engine::Component>()) {
+                if (component->TypeName() != c.name) continue;
+                if (component->enabled() != c.flag) return component->enabled() ? "enabled" : "disabled";
+                return std::nullopt;
+            }
+            return fmt::format("'{}' has no {}", c.path, c.name);
+        }
         case CommandKind::ExpectCoins: {
             if (!Driver::HasCoinReader()) return "expect coins: no coin service in this build";
             std::optional<int> coins = Driver::ReadCoins();
@@ -269,6 +368,12 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::ExpectAnimator(const Command& c) {
+    engine::Object* o = FindObjectByPath(c.path);
+    if (!o) return NoObject(c.path);
+    return std::string("expect anim: this build has no animator");
 }
 
 // Prints never fail the run: a missing object is reported in the output instead.

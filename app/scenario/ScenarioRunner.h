@@ -6,6 +6,9 @@
 //   pass:      "scenario passed: N commands", then "1 passed, 0 failed"
 //   failure:   "FAIL line N: <command>", "  found: <what was found>", then "0 passed, 1 failed"
 //   malformed: one "ERROR line N: <reason>: <line>" per bad line, then "0 passed, 1 failed"
+//   killed:    "scenario killed at line N: ...", then the pass lines (every expectation
+//              before `kill` held); the application is not asked to quit, so preferences
+//              written without a save stay unsaved, as after a killed process
 // The last line is the one CI reads.
 
 #include <filesystem>
@@ -44,10 +47,12 @@ private:
     // Stops early once the application is asked to quit.
     void Step(long long frames, double dt);
     void Print(const Command& c);
+    std::optional<std::string> ExpectAnimator(const Command& c);
 
     std::ostream& out_;
     double defaultDt_;
     engine::LogCapture log_;  // every line since the runner was made
+    int killedAt_ = 0;        // line of the `kill` that ended the run, 0 otherwise
 };
 
 // --- whole scripts

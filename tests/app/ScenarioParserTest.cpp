@@ -88,6 +88,23 @@ const WellFormed kWellFormed[] = {
     {"expect pref coins (none)", {.kind = CommandKind::ExpectPref, .name = "coins", .text = "(none)"}},
     {"expect coins -3", {.kind = CommandKind::ExpectCoins, .count = -3}},
     // output
+    {"expect near Player 1 0 -2.5 0.1", {.kind = CommandKind::ExpectNear, .path = "Player", .number = 0.1, .point = {1, 0, -2.5f}}},
+    {"expect rot Player 0 350 0 1", {.kind = CommandKind::ExpectRot, .path = "Player", .number = 1, .point = {0, 350, 0}}},
+    {"expect scale Plant#2 1 1 1 0", {.kind = CommandKind::ExpectScale, .path = "Plant#2", .number = 0, .point = {1, 1, 1}}},
+    {"expect children Canvas/Panel 3", {.kind = CommandKind::ExpectChildren, .path = "Canvas/Panel", .count = 3}},
+    {"expect anim Player Speed 0.5", {.kind = CommandKind::ExpectAnim, .path = "Player", .name = "Speed", .text = "0.5"}},
+    {"expect anim Player isHolding true", {.kind = CommandKind::ExpectAnim, .path = "Player", .name = "isHolding", .text = "true"}},
+    {"expect fill Enemy/healthFill 0.6", {.kind = CommandKind::ExpectFill, .path = "Enemy/healthFill", .number = 0.6}},
+    {"expect interactable Canvas/Buy false", {.kind = CommandKind::ExpectInteractable, .path = "Canvas/Buy", .flag = false}},
+    {"expect enabled Player ThirdPersonController true",
+     {.kind = CommandKind::ExpectEnabled, .path = "Player", .name = "ThirdPersonController", .flag = true}},
+    {"expect quoted Canvas/Label \"\"", {.kind = CommandKind::ExpectQuoted, .path = "Canvas/Label", .text = ""}},
+    {"expect quoted Canvas/Label \" a # b\\n\"  # comment",
+     {.kind = CommandKind::ExpectQuoted, .path = "Canvas/Label", .text = " a # b\n"}},
+    {"activate Canvas/Shop true", {.kind = CommandKind::Activate, .path = "Canvas/Shop", .flag = true}},
+    {"timescale 0", {.kind = CommandKind::TimeScale, .number = 0}},
+    {"timescale 0.5", {.kind = CommandKind::TimeScale, .number = 0.5}},
+    {"kill", {.kind = CommandKind::Kill}},
     {"print coins", {.kind = CommandKind::PrintCoins}},
     {"print prefs", {.kind = CommandKind::PrintPrefs}},
     {"print log", {.kind = CommandKind::PrintLog}},
@@ -195,7 +212,25 @@ const MalformedLine kMalformed[] = {
     {"print tree A B", "expected 'print tree [PATH]'"},
     {"print pos", "expected 'print pos PATH'"},
     {"print coins now", "expected 'print coins'"},
+    {"expect near A 1 2 3", "expected 'expect near PATH X Y Z R'"},
+    {"expect rot A 1 2 3 4 5", "expected 'expect rot PATH X Y Z R'"},
+    {"expect children A", "expected 'expect children PATH N'"},
+    {"expect anim A Speed", "expected 'expect anim PATH PARAM VALUE'"},
+    {"expect fill A", "expected 'expect fill PATH V'"},
+    {"expect interactable A", "expected 'expect interactable PATH true|false'"},
+    {"expect enabled A true", "expected 'expect enabled PATH TYPE true|false'"},
+    {"expect quoted A", "expected 'expect quoted PATH \"TEXT\"'"},
+    {"expect quoted A plain", "is not one JSON string"},
+    {"expect quoted A \"open", "is not one JSON string"},
+    {"expect quoted A \"a\" \"b\"", "is not one JSON string"},
+    {"activate A", "expected 'activate PATH true|false'"},
+    {"timescale", "expected 'timescale X'"},
+    {"kill now", "expected 'kill'"},
     // bad numbers
+    {"expect near A 1 2 3 -1", "radius -1 must not be negative"},
+    {"expect children A -1", "-1 is out of range"},
+    {"expect anim A Speed fast", "'fast' is not a number"},
+    {"timescale -1", "time scale -1 must not be negative"},
     {"frames ten", "'ten' is not a whole number"},
     {"frames 1.5", "'1.5' is not a whole number"},
     {"frames +3", "'+3' is not a whole number"},
@@ -221,6 +256,8 @@ const MalformedLine kMalformed[] = {
     {"online True", "'True' is not true or false"},
     {"expect active A yes", "'yes' is not true or false"},
     {"expect exists A 1", "'1' is not true or false"},
+    {"activate A on", "'on' is not true or false"},
+    {"expect enabled A Button yes", "'yes' is not true or false"},
     {"focus sideways", "'sideways' is not gained or lost"},
     // key codes are the exact enumerator names
     {"key Banana", "unknown key code 'Banana'"},
@@ -328,6 +365,30 @@ TEST_F(ObjectPathTest, SearchesTheActiveSceneBeforeThePersistentRoots) {
     EXPECT_EQ(app::FindObjectByPath("Shared")->tag, "scene");
     ASSERT_NE(app::FindObjectByPath("Services/Shared"), nullptr);
     EXPECT_EQ(app::FindObjectByPath("Services/Shared")->tag, "persistent");
+}
+
+TEST_F(ObjectPathTest, AnIndexedStepTakesTheNthOfThatNameAtItsLevel) {
+    auto* first = Object::Create("Row");
+    auto* second = Object::Create("Row");
+    auto* a = Object::Create("Button", &second->transform());
+    Object::Create("Other", &second->transform());
+    auto* b = Object::Create("Button", &second->transform());
+    auto* doomed = Object::Create("Button", &first->transform());
+    Object::Destroy(doomed);
+
+    EXPECT_EQ(app::FindObjectByPath("Row#0"), first);
+    EXPECT_EQ(app::FindObjectByPath("Row#1"), second);
+    EXPECT_EQ(app::FindObjectByPath("Row#2"), nullptr);
+    EXPECT_EQ(app::FindObjectByPath("Row#1/Button"), a);
+    EXPECT_EQ(app::FindObjectByPath("Row#1/Button#1"), b);  // "Other" in between does not count
+    EXPECT_EQ(app::FindObjectByPath("Row/Button"), nullptr);  // destroyed ones do not count
+    // Not an index: the text is a plain name.
+    for (const char* path : {"Row#", "Row#x", "Row#-1", "#1", "Row#1x"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(app::FindObjectByPath(path), nullptr);
+    }
+    auto* literal = Object::Create("Score#x");
+    EXPECT_EQ(app::FindObjectByPath("Score#x"), literal);
 }
 
 TEST_F(ObjectPathTest, EmptyPartsMatchNothing) {

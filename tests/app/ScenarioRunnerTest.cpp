@@ -23,7 +23,9 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiEvents.h"
 #include "tests/support/EngineTest.h"
@@ -84,6 +86,19 @@ void BuildRunnerBoot() {
     auto* hidden = Child(canvas, "Hidden");
     AddButton(hidden, "found");
     hidden->SetActive(false);
+
+    auto* shape = Object::Create("Shape");
+    shape->transform().SetPosition({1, 2, 3});
+    shape->transform().SetEulerAngles({0, 350, 0});
+    shape->transform().SetLocalScale({2, 1, 1});
+    auto* list = Object::Create("List");
+    Child(list, "Row");
+    Child(list, "Row")->AddComponent<engine::Label>()->text = "second";
+    Child(list, "Row")->SetActive(false);
+    auto* gauges = Object::Create("Gauges");
+    Child(gauges, "Bar")->AddComponent<engine::Image>()->SetFillAmount(0.6f);
+    Child(gauges, "Quote")->AddComponent<engine::Label>()->text = " two\nlines";
+    Child(gauges, "Probe")->AddComponent<InputProbe>()->SetEnabled(false);
 
     Object::Create("Probe")->AddComponent<InputProbe>();
     auto* camera = Object::Create("MainCamera");
@@ -191,6 +206,22 @@ const Failing kFailing[] = {
     {"load Nowhere", "FAIL line 1: load Nowhere", "no scene named 'Nowhere' is registered"},
     {"start\nplace Nowhere 1 2 3", "FAIL line 2: place Nowhere 1 2 3", "no object at 'Nowhere'"},
     {"start\nplace Ahead at Nowhere", "FAIL line 2: place Ahead at Nowhere", "no object at 'Nowhere'"},
+    {"start\nexpect near Shape 1 2 3.5 0.4", "FAIL line 2: expect near Shape 1 2 3.5 0.4", "(1, 2, 3), 0.5 away"},
+    {"start\nexpect rot Shape 0 10 0 15", "FAIL line 2: expect rot Shape 0 10 0 15", "20 away"},
+    {"start\nexpect scale Shape 1 1 1 0.5", "FAIL line 2: expect scale Shape 1 1 1 0.5", "(2, 1, 1), 1 away"},
+    {"start\nexpect near Nowhere 0 0 0 1", "FAIL line 2: expect near Nowhere 0 0 0 1", "no object at 'Nowhere'"},
+    {"start\nexpect children List 3", "FAIL line 2: expect children List 3", "2 active children"},
+    {"start\nexpect fill Gauges/Bar 0.5", "FAIL line 2: expect fill Gauges/Bar 0.5", "0.6"},
+    {"start\nexpect fill Gauges 1", "FAIL line 2: expect fill Gauges 1", "'Gauges' has no Image"},
+    {"start\nexpect interactable Canvas/Locked true", "FAIL line 2: expect interactable Canvas/Locked true",
+     "not interactable"},
+    {"start\nexpect interactable Counter true", "FAIL line 2: expect interactable Counter true", "'Counter' has no Button"},
+    {"start\nexpect enabled Gauges/Probe InputProbe true", "FAIL line 2: expect enabled Gauges/Probe InputProbe true",
+     "disabled"},
+    {"start\nexpect enabled Probe Button true", "FAIL line 2: expect enabled Probe Button true", "'Probe' has no Button"},
+    {"start\nexpect quoted Gauges/Quote \"two lines\"", "FAIL line 2: expect quoted Gauges/Quote \"two lines\"",
+     "\" two\\nlines\""},
+    {"start\nactivate Nowhere true", "FAIL line 2: activate Nowhere true", "no object at 'Nowhere'"},
 };
 
 TEST_F(ScenarioRunnerTest, FailedExpectationsAndImpossibleStepsReportWhatWasFound) {
@@ -320,6 +351,48 @@ TEST_F(ScenarioRunnerTest, PreferencesAreComparedAsTheirStoredText) {
         << Output();
     // The run ends with the application's quit, which saves.
     EXPECT_FALSE(engine::Preferences::Dirty());
+}
+
+TEST_F(ScenarioRunnerTest, ObjectExpectationsReadPoseChildrenAndComponents) {
+    EXPECT_EQ(Run("start\n"
+                  "expect near Shape 1 2 3 0\n"
+                  "expect near Shape 1 2 3.4 0.5\n"
+                  "expect rot Shape 0 350 0 0.01\n"
+                  "expect rot Shape 360 -5 0 5\n"  // angles compare the short way round
+                  "expect scale Shape 2 1 1 0.001\n"
+                  "expect children List 2\n"
+                  "expect text List/Row#1 second\n"
+                  "expect exists List/Row#2 true\n"
+                  "expect exists List/Row#3 false\n"
+                  "expect fill Gauges/Bar 0.605\n"
+                  "expect interactable Canvas/Buy true\n"
+                  "expect interactable Canvas/Locked false\n"
+                  "expect enabled Gauges/Probe InputProbe false\n"
+                  "expect enabled Probe InputProbe true\n"
+                  "expect quoted Gauges/Quote \" two\\nlines\"\n"
+                  "activate List/Row#2 true\n"
+                  "expect children List 3\n"
+                  "activate Canvas false\n"
+                  "expect active Canvas/Buy false\n"),
+              app::kScenarioPassed)
+        << Output();
+}
+
+TEST_F(ScenarioRunnerTest, TimescaleSetsTheGamesTimeScale) {
+    EXPECT_EQ(Run("start\ntimescale 0.5\nframes 10 0.1\n"), app::kScenarioPassed) << Output();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_NEAR(engine::Time::time(), 0.5f, 1e-4f);
+}
+
+TEST_F(ScenarioRunnerTest, KillEndsTheRunWithoutQuittingOrFlushingThePreferences) {
+    int code = Run("prefs set unsaved int 1\nkill\nexpect pref unsaved 2\n");
+    EXPECT_EQ(code, app::kScenarioPassed) << Output();
+    EXPECT_TRUE(Printed("scenario killed at line 2")) << Output();
+    EXPECT_TRUE(Output().ends_with("1 passed, 0 failed\n")) << Output();
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+    EXPECT_TRUE(engine::Preferences::Dirty());  // the write never reached a save
+    // An expectation that failed before the kill still fails the run.
+    EXPECT_EQ(Run("expect pref unsaved 2\nkill\n"), app::kScenarioFailed);
 }
 
 // --- coins

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture and builders for the enemy, capture and base-slot tests: a fresh
-// engine world, the run-wide enemy registry and the ad seam emptied, and small
+// engine world, the run-wide enemy registry emptied, and small
 // templates for enemies, captured forms and inventory buttons.
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "combat/EnemyHealth.h"
 #include "combat/EnemyRegistry.h"
 #include "combat/PlayerInventory.h"
-#include "combat/RewardedVideo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -25,12 +24,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         EnemyRegistry::activeEnemies.clear();
-        RewardedVideo::ClearProvider();
     }
     void TearDown() override {
         EngineTest::TearDown();
         EnemyRegistry::activeEnemies.clear();
-        RewardedVideo::ClearProvider();
     }
 
     // A captured form: a CapturedEnemy on its root.

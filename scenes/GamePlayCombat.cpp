@@ -1,0 +1,246 @@
+#include "scenes/GamePlayCombat.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/BaseSlot.h"
+#include "combat/CapturedEnemy.h"
+#include "combat/EnemyHealth.h"
+#include "combat/EnemySpawner.h"
+#include "combat/PlayerInventory.h"
+#include "combat/VelkorInputs.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Tones.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vector2;
+using engine::Vector3;
+
+// --- the map: the path runs across the far side of the garden, the slots stand
+// in a row ahead of the player's start, the reward enemy to its left
+constexpr Vector3 kPathStart{-15, 0, 14};
+constexpr Vector3 kPathEnd{15, 0, 14};
+constexpr Vector3 kPlayerStart{0, 0, 0};
+constexpr Vector3 kSlotRow{0, 0, 6};   // BaseSlot1; the next ones 4 units further right each
+constexpr float kSlotSpacing = 4.0f;
+constexpr Vector3 kRewardEnemyAt{-6, 0, 2};
+
+struct KindLook {
+    Color body;
+    int maxHealth;
+    int coinsPerSecond;
+};
+
+KindLook LookOf(const std::string& name) {
+    if (name == kGrumbler) return {Color::FromBytes(150, 70, 170), 10, 2};
+    return {Color::FromBytes(90, 170, 70), 10, 1};
+}
+
+Object* Child(Object* parent, const char* name, Vector3 localPosition = Vector3::zero()) {
+    auto* child = Object::Create(name, &parent->transform());
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+void Body(Object* o, engine::PrimitiveShape shape, Color color) {
+    auto* renderer = o->AddComponent<engine::Renderer>();
+    renderer->shape = shape;
+    renderer->color = color;
+}
+
+engine::AudioSource* SoundSource(Object* o, engine::Asset<engine::AudioClip> clip) {
+    auto* source = o->AddComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+    source->playOnAwake = false;
+    return source;
+}
+
+Object* MakeElement(Object* parent, const char* name, Vector2 position, Vector2 size) {
+    auto* element = Object::Create(name, &parent->transform());
+    auto* rect = element->AddComponent<engine::UiRect>();
+    rect->anchoredPosition = position;
+    rect->size = size;
+    return element;
+}
+
+engine::Button* MakeButton(Object* parent, const char* name, const char* caption, Vector2 position) {
+    auto* element = MakeElement(parent, name, position, {260, 90});
+    element->AddComponent<engine::Image>()->color = Color::FromBytes(70, 120, 200);
+    auto* button = element->AddComponent<engine::Button>();
+    auto* text = MakeElement(element, "Text", {0, 0}, {260, 90})->AddComponent<engine::Label>();
+    text->text = caption;
+    text->fontSize = 32;
+    return button;
+}
+
+// --- templates
+
+Object* BuildCapturedForm(const std::string& rootName, const std::string& kind) {
+    KindLook look = LookOf(kind);
+    auto* root = Object::Create(rootName);
+    root->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    Body(root, engine::PrimitiveShape::Capsule, look.body);
+    auto* captured = root->AddComponent<CapturedEnemy>();
+    captured->icon = engine::MakeSprite("icon_" + kind, look.body);
+    captured->coinsPerSecond = look.coinsPerSecond;
+    return root;
+}
+
+Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
+    KindLook look = LookOf(kind);
+    auto* root = Object::Create(rootName);
+    Body(root, engine::PrimitiveShape::Capsule, look.body);
+    auto* health = root->AddComponent<EnemyHealth>();
+    health->maxHealth = look.maxHealth;
+    health->capturedPrefab = CapturedForm(kind.c_str());
+
+    auto* bar = Child(root, "HealthBar", {0, 2.2f, 0});
+    bar->AddComponent<engine::Image>()->color = Color::FromBytes(40, 40, 40);
+    auto* fill = Child(bar, "healthFill");
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->color = Color::FromBytes(220, 60, 50);
+    health->healthFill = fillImage;
+    health->hitPoint = &Child(root, "hitPoint", {0, 1.0f, 0})->transform();
+    health->hitSound = SoundSource(Child(root, "hitSound"), engine::MakeTone("hit_" + kind, 220, 0.12f, 0.6f));
+    return root;
+}
+
+engine::TemplateRef MakeTemplate(const std::string& name, Object* (*build)(const std::string&, const std::string&)) {
+    return std::make_shared<engine::Template>(name, [name, build](const std::string& rootName) {
+        return build(rootName, name);
+    });
+}
+
+// --- the scene's parts
+
+void BuildEnemyPath() {
+    auto* path = Object::Create("EnemySpawner");
+    auto* start = Object::Create("startPoint", &path->transform());
+    start->transform().SetPosition(kPathStart);
+    start->transform().SetEulerAngles({0, 90, 0});  // copies face along the path
+    auto* end = Object::Create("endPoint", &path->transform());
+    end->transform().SetPosition(kPathEnd);
+    auto* spawner = path->AddComponent<EnemySpawner>();
+    spawner->startPoint = &start->transform();
+    spawner->endPoint = &end->transform();
+    spawner->enemyPrefabs = {EnemyKind(kZorblin), EnemyKind(kGrumbler)};
+}
+
+PlayerInventory* BuildPlayer(Object* canvas) {
+    auto* player = Object::Create("Player");
+    player->tag = "Player";
+    player->transform().SetPosition(kPlayerStart);
+    Body(player, engine::PrimitiveShape::Capsule, Color::FromBytes(240, 170, 80));
+    player->AddComponent<Velkor::VelkorInputs>();
+    auto* hand = Child(player, "handPoint", {0.4f, 1.0f, 0.6f});
+
+    auto* panel = MakeElement(canvas, "inventoryPanel", {-700, -380}, {900, 140});
+    auto* inventory = player->AddComponent<PlayerInventory>();
+    inventory->inventoryPanel = &panel->transform();
+    inventory->slotButtonPrefab = CapturedEnemyButton();
+    inventory->handPoint = &hand->transform();
+    return inventory;
+}
+
+struct SlotData {
+    const char* name;
+    int basePrice;
+    int adsRequired;
+};
+
+void BuildBaseSlots(engine::Button* collect, engine::Button* sell) {
+    const SlotData slots[] = {
+        {"BaseSlot1", 0, 1},    // free
+        {"BaseSlot2", 100, 1},  // bought with coins
+        {"BaseSlot3", 250, 2},  // or unlocked by two rewarded videos
+    };
+    Vector3 at = kSlotRow;
+    for (const SlotData& d : slots) {
+        auto* object = Object::Create(d.name);
+        object->transform().SetPosition(at);
+        Body(object, engine::PrimitiveShape::Cylinder, Color::FromBytes(120, 110, 100));
+        auto* price = Child(object, "priceGameObject", {0, 2.0f, 0});
+        price->AddComponent<engine::Label>()->text = "$ " + std::to_string(d.basePrice);
+        auto* slot = object->AddComponent<BaseSlot>();
+        slot->slotID = d.name;
+        slot->basePrice = d.basePrice;
+        slot->adsRequired = d.adsRequired;
+        slot->collectButton = collect;
+        slot->sellButton = sell;
+        slot->priceGameObject = price;
+        at.x += kSlotSpacing;
+    }
+}
+
+void BuildRewardEnemy() {
+    auto* reward = BuildCapturedForm("RewardEnemy", kGrumbler);
+    reward->transform().SetPosition(kRewardEnemyAt);
+    auto* captured = reward->GetComponent<CapturedEnemy>();
+    captured->isRewardEnemy = true;
+    captured->rewardID = kRewardID;
+}
+
+}  // namespace
+
+// --- templates
+
+engine::TemplateRef EnemyKind(const char* name) {
+    static const engine::TemplateRef zorblin = MakeTemplate(kZorblin, BuildEnemy);
+    static const engine::TemplateRef grumbler = MakeTemplate(kGrumbler, BuildEnemy);
+    return std::string(name) == kGrumbler ? grumbler : zorblin;
+}
+
+engine::TemplateRef CapturedForm(const char* name) {
+    static const engine::TemplateRef zorblin = MakeTemplate(std::string("Captured") + kZorblin, [](const std::string& root, const std::string&) {
+        return BuildCapturedForm(root, kZorblin);
+    });
+    static const engine::TemplateRef grumbler = MakeTemplate(std::string("Captured") + kGrumbler, [](const std::string& root, const std::string&) {
+        return BuildCapturedForm(root, kGrumbler);
+    });
+    return std::string(name) == kGrumbler ? grumbler : zorblin;
+}
+
+engine::TemplateRef CapturedEnemyButton() {
+    static const engine::TemplateRef button =
+        std::make_shared<engine::Template>("CapturedEnemyButton", [](const std::string& rootName) {
+            auto* root = Object::Create(rootName);
+            auto* rect = root->AddComponent<engine::UiRect>();
+            rect->size = {120, 120};
+            root->AddComponent<engine::Image>();
+            root->AddComponent<engine::Button>();
+            return root;
+        });
+    return button;
+}
+
+// --- builder
+
+void BuildCombatGamePlay() {
+    engine::BuildScope scope;
+    auto* canvas = Object::Create("CombatCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Button* collect = MakeButton(canvas, "collectButton", "Collect", {600, -250});
+    engine::Button* sell = MakeButton(canvas, "sellButton", "Sell", {600, -360});
+
+    BuildEnemyPath();
+    BuildPlayer(canvas);
+    BuildBaseSlots(collect, sell);
+    BuildRewardEnemy();
+}
+
+}  // namespace scenes

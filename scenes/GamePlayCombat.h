@@ -1,0 +1,31 @@
+#pragma once
+// The gameplay scene's enemies, capture and player: the enemy path with its
+// spawner and two enemy kinds, the player with its captured-enemy inventory,
+// three base slots with the shared collect and sell buttons, and one reward
+// enemy. Objects are named after the class they carry or the field that
+// refers to them, so scenarios find them by path.
+
+#include "engine/core/Template.h"
+
+namespace engine {
+class Object;
+}
+
+namespace scenes {
+
+// --- scene data
+inline constexpr const char* kZorblin = "Zorblin";
+inline constexpr const char* kGrumbler = "Grumbler";
+inline constexpr const char* kRewardID = "EnemyReward_1";
+
+// --- templates (built once per process)
+// The enemy kinds; their captured forms are "Captured" + the kind's name.
+engine::TemplateRef EnemyKind(const char* name);
+engine::TemplateRef CapturedForm(const char* name);
+// One captured-enemy button: a button with an image on its root.
+engine::TemplateRef CapturedEnemyButton();
+
+// --- builder (opens its own build scope)
+void BuildCombatGamePlay();
+
+}  // namespace scenes
