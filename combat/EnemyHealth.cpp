@@ -18,12 +18,17 @@ void EnemyHealth::OnEnable() {
     dead = false;
     currentHealth = maxHealth;
     if (healthFill) healthFill->SetFillAmount(1.0f);
+    if (anim) {
+        anim->SetFloat("Speed", 1.0f);
+        anim->Update(0.0f);  // the first frame already shows the moving pose
+    }
 }
 
 // --- operations
 
 void EnemyHealth::TakeDamage(int dmg) {
     if (dead) return;
+    if (hitParticle) hitParticle->Play();
     if (hitSound) hitSound->Play();
     // Worked out wide, so no amount of damage (or of negative damage) can overflow.
     long long left = static_cast<long long>(currentHealth) - dmg;

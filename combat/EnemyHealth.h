@@ -5,11 +5,13 @@
 // Health is given again on every activation, and an enemy dies once per
 // activation.
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 
 class EnemySpawner;
@@ -22,8 +24,10 @@ public:
     engine::Handle<engine::Image> healthFill;  // optional: shows currentHealth / maxHealth
     engine::TemplateRef capturedPrefab;       // optional: the captured form made at death
     engine::Handle<EnemySpawner> spawner;     // set by the spawner
+    engine::Handle<engine::Animator> anim;    // optional
     engine::Handle<engine::Transform> hitPoint;  // where the turrets aim
-    engine::Handle<engine::AudioSource> hitSound;
+    engine::Handle<engine::ParticleSystem> hitParticle;  // played on every hit
+    engine::Handle<engine::AudioSource> hitSound;        // played on every hit
 
     // --- lifecycle
     void OnEnable() override;

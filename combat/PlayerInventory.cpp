@@ -17,7 +17,7 @@ engine::Handle<PlayerInventory> PlayerInventory::Instance;
 
 void PlayerInventory::OnCreate() { Instance = this; }
 
-void PlayerInventory::OnStart() {}
+void PlayerInventory::OnStart() { animator = object().GetComponent<engine::Animator>(); }
 
 // --- operations
 
@@ -91,4 +91,6 @@ void PlayerInventory::RemoveFromInventory(CapturedEnemy* captured) {
     if (currentInHand.get() == captured) currentInHand.Reset();
 }
 
-void PlayerInventory::SetHolding(bool) {}
+void PlayerInventory::SetHolding(bool holding) {
+    if (engine::Animator* a = animator.get()) a->SetBool("isHolding", holding);
+}

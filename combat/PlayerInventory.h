@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/CapturedEnemy.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
@@ -20,6 +21,7 @@ public:
     engine::Handle<engine::Transform> handPoint;       // where the held enemy sits
     std::vector<engine::Handle<CapturedEnemy>> capturedList;  // in the order added
     engine::Handle<CapturedEnemy> currentInHand;
+    engine::Handle<engine::Animator> animator;  // taken from the player object on the first frame
 
     // --- lifecycle
     void OnCreate() override;

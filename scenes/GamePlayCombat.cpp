@@ -9,12 +9,14 @@
 #include "combat/EnemySpawner.h"
 #include "combat/PlayerInventory.h"
 #include "combat/VelkorInputs.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Tones.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -105,8 +107,14 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     KindLook look = LookOf(kind);
     auto* root = Object::Create(rootName);
     Body(root, engine::PrimitiveShape::Capsule, look.body);
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddFloat("Speed");
+    animator->AddState({.name = "Idle"});
+    animator->AddState({.name = "Walk"});
+    animator->AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Speed", engine::AnimatorConditionMode::Greater, 0.1f}}});
     auto* health = root->AddComponent<EnemyHealth>();
     health->maxHealth = look.maxHealth;
+    health->anim = animator;
     health->capturedPrefab = CapturedForm(kind.c_str());
 
     auto* bar = Child(root, "HealthBar", {0, 2.2f, 0});
@@ -116,6 +124,10 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     fillImage->color = Color::FromBytes(220, 60, 50);
     health->healthFill = fillImage;
     health->hitPoint = &Child(root, "hitPoint", {0, 1.0f, 0})->transform();
+    auto* particle = Child(root, "hitParticle", {0, 1.0f, 0})->AddComponent<engine::ParticleSystem>();
+    particle->duration = 0.4f;
+    particle->startColor = Color::FromBytes(255, 230, 120);
+    health->hitParticle = particle;
     health->hitSound = SoundSource(Child(root, "hitSound"), engine::MakeTone("hit_" + kind, 220, 0.12f, 0.6f));
     return root;
 }

@@ -1,6 +1,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "app/Driver.h"
 #include "app/scenario/ObjectPath.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -373,7 +375,22 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
 std::optional<std::string> ScenarioRunner::ExpectAnimator(const Command& c) {
     engine::Object* o = FindObjectByPath(c.path);
     if (!o) return NoObject(c.path);
-    return std::string("expect anim: this build has no animator");
+    auto* animator = o->GetComponent<engine::Animator>();
+    if (!animator) return fmt::format("'{}' has no Animator", c.path);
+    std::optional<engine::AnimatorParameterType> type = animator->ParameterType(c.name);
+    if (!type) return fmt::format("its Animator has no parameter '{}'", c.name);
+    float value = animator->ParameterValue(c.name).value_or(0.0f);
+    const bool isFlag = *type == engine::AnimatorParameterType::Bool || *type == engine::AnimatorParameterType::Trigger;
+    std::string shown = isFlag ? (value != 0.0f ? "true" : "false") : engine::FormatFloat(value);
+    if (c.text == "true" || c.text == "false") {
+        if (!isFlag) return fmt::format("'{}' is a number: {}", c.name, shown);
+        if ((value != 0.0f) != (c.text == "true")) return shown;
+        return std::nullopt;
+    }
+    if (isFlag) return fmt::format("'{}' is true or false: {}", c.name, shown);
+    double expected = std::strtod(c.text.c_str(), nullptr);
+    if (std::fabs(value - expected) > 1e-4 * std::max(1.0, std::fabs(expected))) return shown;
+    return std::nullopt;
 }
 
 // Prints never fail the run: a missing object is reported in the output instead.

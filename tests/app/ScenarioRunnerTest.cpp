@@ -12,6 +12,7 @@
 
 #include "app/Driver.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -91,6 +92,11 @@ void BuildRunnerBoot() {
     shape->transform().SetPosition({1, 2, 3});
     shape->transform().SetEulerAngles({0, 350, 0});
     shape->transform().SetLocalScale({2, 1, 1});
+    auto* animator = shape->AddComponent<engine::Animator>();
+    animator->AddFloat("Speed", 0.5f);
+    animator->AddInt("Count", 3);
+    animator->AddBool("isHolding", true);
+    animator->AddTrigger("Attack");
     auto* list = Object::Create("List");
     Child(list, "Row");
     Child(list, "Row")->AddComponent<engine::Label>()->text = "second";
@@ -221,6 +227,14 @@ const Failing kFailing[] = {
     {"start\nexpect enabled Probe Button true", "FAIL line 2: expect enabled Probe Button true", "'Probe' has no Button"},
     {"start\nexpect quoted Gauges/Quote \"two lines\"", "FAIL line 2: expect quoted Gauges/Quote \"two lines\"",
      "\" two\\nlines\""},
+    {"start\nexpect anim Shape Speed 0.6", "FAIL line 2: expect anim Shape Speed 0.6", "0.5"},
+    {"start\nexpect anim Shape isHolding false", "FAIL line 2: expect anim Shape isHolding false", "true"},
+    {"start\nexpect anim Shape Attack true", "FAIL line 2: expect anim Shape Attack true", "false"},
+    {"start\nexpect anim Shape Speed true", "FAIL line 2: expect anim Shape Speed true", "'Speed' is a number: 0.5"},
+    {"start\nexpect anim Shape isHolding 1", "FAIL line 2: expect anim Shape isHolding 1",
+     "'isHolding' is true or false: true"},
+    {"start\nexpect anim Shape Jump true", "FAIL line 2: expect anim Shape Jump true", "no parameter 'Jump'"},
+    {"start\nexpect anim List Speed 0", "FAIL line 2: expect anim List Speed 0", "'List' has no Animator"},
     {"start\nactivate Nowhere true", "FAIL line 2: activate Nowhere true", "no object at 'Nowhere'"},
 };
 
@@ -360,6 +374,10 @@ TEST_F(ScenarioRunnerTest, ObjectExpectationsReadPoseChildrenAndComponents) {
                   "expect rot Shape 0 350 0 0.01\n"
                   "expect rot Shape 360 -5 0 5\n"  // angles compare the short way round
                   "expect scale Shape 2 1 1 0.001\n"
+                  "expect anim Shape Speed 0.5\n"
+                  "expect anim Shape Count 3\n"
+                  "expect anim Shape isHolding true\n"
+                  "expect anim Shape Attack false\n"
                   "expect children List 2\n"
                   "expect text List/Row#1 second\n"
                   "expect exists List/Row#2 true\n"

@@ -56,7 +56,10 @@ protected:
 
     // The player holding a fresh captured enemy.
     CapturedEnemy* PlayerHolding() {
-        if (!player) player = MakePlayer();
+        if (!player) {
+            player = MakePlayer();
+            Frames(1);
+        }
         auto* enemy = engine::Instantiate(*CapturedTemplate())->GetComponent<CapturedEnemy>();
         player->AddToInventory(enemy);
         player->SelectEnemy(enemy);
@@ -171,6 +174,7 @@ TEST_F(BaseSlotTest, EnteringWithAnEnemyPlacesItAndShowsTheButtons) {
     EXPECT_TRUE(enemy->IsAtBase());
     EXPECT_EQ(enemy->transform().parent(), &slot->transform());
     EXPECT_EQ(player->GetInHand(), nullptr);
+    EXPECT_FALSE(player->animator->GetBool("isHolding"));
     EXPECT_TRUE(player->capturedList.empty());
     Frames(1);  // the destroyed button is gone
     EXPECT_EQ(ButtonCount(*player), 0);

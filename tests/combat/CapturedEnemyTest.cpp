@@ -94,8 +94,11 @@ TEST_F(CapturedEnemyTest, TheButtonTakesTheEnemyInHandPutsItAwayAndSwaps) {
     inventory->AddToInventory(second);
     inventory->handPoint->SetPosition({0, 1, 0.5f});
 
+    Frames(1);  // the inventory takes the player's animator on its first frame
+    engine::Animator& animator = *inventory->animator;
     ButtonOf(*inventory, 0).Click();
     EXPECT_EQ(inventory->GetInHand(), first);
+    EXPECT_TRUE(animator.GetBool("isHolding"));
     EXPECT_TRUE(first->object().activeSelf());
     EXPECT_EQ(first->transform().parent(), inventory->handPoint.get());
     EXPECT_EQ(first->transform().localPosition(), engine::Vector3::zero());
@@ -108,6 +111,7 @@ TEST_F(CapturedEnemyTest, TheButtonTakesTheEnemyInHandPutsItAwayAndSwaps) {
 
     ButtonOf(*inventory, 1).Click();  // the enemy in hand: put away
     EXPECT_EQ(inventory->GetInHand(), nullptr);
+    EXPECT_FALSE(animator.GetBool("isHolding"));
     EXPECT_FALSE(second->object().activeSelf());
     ButtonOf(*inventory, 1).Click();  // and back
     EXPECT_EQ(inventory->GetInHand(), second);

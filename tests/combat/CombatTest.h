@@ -10,7 +10,9 @@
 #include "combat/EnemyHealth.h"
 #include "combat/EnemyRegistry.h"
 #include "combat/PlayerInventory.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -46,7 +48,12 @@ protected:
             auto* root = engine::Object::Create(rootName);
             auto* bar = engine::Object::Create("healthFill", &root->transform());
             auto* aim = engine::Object::Create("hitPoint", &root->transform());
+            auto* particle = engine::Object::Create("hitParticle", &root->transform());
+            auto* animator = root->AddComponent<engine::Animator>();
+            animator->AddFloat("Speed");
             auto* health = root->AddComponent<EnemyHealth>();
+            health->anim = animator;
+            health->hitParticle = particle->AddComponent<engine::ParticleSystem>();
             health->maxHealth = maxHealth;
             health->healthFill = bar->AddComponent<engine::Image>();
             health->hitPoint = &aim->transform();
@@ -70,6 +77,7 @@ protected:
         player->tag = "Player";
         auto* panel = engine::Object::Create("inventoryPanel");
         auto* hand = engine::Object::Create("handPoint", &player->transform());
+        player->AddComponent<engine::Animator>()->AddBool("isHolding");
         auto* inventory = player->AddComponent<PlayerInventory>();
         inventory->inventoryPanel = &panel->transform();
         inventory->slotButtonPrefab = ButtonTemplate();

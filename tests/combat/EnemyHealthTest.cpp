@@ -53,6 +53,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyHitTest,
                                            HitCase{"ZeroMaximumShowsEmptyBar", 0, 1, 0, 0.0f, true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(EnemyHealthTest, EveryHitPlaysTheParticleAndActivationShowsTheMovingPose) {
+    EnemyHealth* enemy = MakeEnemy(10);
+    EXPECT_FLOAT_EQ(enemy->anim->GetFloat("Speed"), 1.0f);
+    enemy->TakeDamage(1);
+    enemy->TakeDamage(1);
+    EXPECT_EQ(enemy->hitParticle->playCount(), 2);
+    enemy->TakeDamage(100);
+    enemy->TakeDamage(1);  // dead: ignored until the next activation
+    EXPECT_EQ(enemy->hitParticle->playCount(), 3);
+    enemy->anim->SetFloat("Speed", 0.0f);
+    enemy->object().SetActive(true);
+    EXPECT_FLOAT_EQ(enemy->anim->GetFloat("Speed"), 1.0f);
+}
+
 TEST_F(EnemyHealthTest, RealDamageRoundsHalvesToEven) {
     struct Case {
         float dmg;
