@@ -22,7 +22,6 @@ namespace detail {
 struct PhysicsSlot {
     uint32_t serial = 0;   // creation order: the deterministic order of contacts and queries
     size_t index = 0;      // position in the set's list
-    uint32_t epoch = 0;    // counts the times the collider stopped taking part
     int contacts = 0;      // current trigger contacts
 };
 }  // namespace detail

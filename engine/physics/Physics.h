@@ -13,9 +13,12 @@
 //   once, without an exit; enabled again, it begins anew;
 // - a step delivers its exits, then its enters, then its stays, each group
 //   in creation order of the pair's colliders; within a pair, the object of
-//   the collider created first hears first; a behaviour hears only while it
-//   is enabled and its object active, and nothing more of a pair is delivered
-//   once a delivery deactivated or disabled one of its colliders.
+//   the collider created first hears first;
+// - a behaviour hears only while it is enabled and its object active; once a
+//   delivery deactivated or destroyed an object, nothing more of that step
+//   reaches it or is told about it. A collider merely switched off by a
+//   delivery still takes part in the rest of that step's deliveries; its
+//   pairs are gone by the next step.
 // 3D and 2D colliders never touch each other; the layer matrix serves both.
 
 #include <vector>

@@ -60,7 +60,6 @@ public:
     }
     // The collider stops taking part: its pairs end without an exit.
     void Drop(C* c) {
-        c->physicsSlot.epoch++;
         if (c->physicsSlot.contacts == 0) return;
         std::erase_if(contacts_, [c](const Pair& p) {
             if (p.a != c && p.b != c) return false;
@@ -132,7 +131,6 @@ private:
     struct Event {
         C* a;
         C* b;
-        uint32_t epochA, epochB;
         ContactPhase phase;
     };
 
@@ -219,7 +217,7 @@ private:
         events_.clear();
         std::vector<Event> enters, stays;
         auto event = [](const Pair& p, ContactPhase phase) {
-            return Event{p.a, p.b, p.a->physicsSlot.epoch, p.b->physicsSlot.epoch, phase};
+            return Event{p.a, p.b, phase};
         };
         size_t i = 0, j = 0;
         while (i < contacts_.size() || j < now_.size()) {
@@ -245,28 +243,27 @@ private:
     template <class Deliver>
     void Dispatch(Deliver& deliver) {
         // Deliveries may change the lists; the events are a copy, and the
-        // colliders' memory lasts until the end of the frame.
+        // colliders' memory lasts until the end of the frame. Once a delivery
+        // deactivated (or destroyed) either object, the pair's contact is over
+        // for both sides.
         std::vector<Event> events;
         events.swap(events_);
         for (const Event& ev : events) {
-            auto valid = [&ev] {
-                return ev.a->IsLive() && ev.b->IsLive() && ev.a->physicsSlot.epoch == ev.epochA &&
-                       ev.b->physicsSlot.epoch == ev.epochB;
-            };
-            if (!valid()) continue;
-            DeliverTo(*ev.a, *ev.b, ev.phase, valid, deliver);
-            if (!valid()) continue;
-            DeliverTo(*ev.b, *ev.a, ev.phase, valid, deliver);
+            DeliverTo(*ev.a, *ev.b, ev.phase, deliver);
+            DeliverTo(*ev.b, *ev.a, ev.phase, deliver);
         }
         events.clear();
         if (events_.empty()) events_.swap(events);  // keep the capacity
     }
 
-    template <class Valid, class Deliver>
-    static void DeliverTo(C& receiver, C& other, ContactPhase phase, Valid& valid, Deliver& deliver) {
+    static bool Present(const Object& o) { return !o.IsDestroyed() && o.activeInHierarchy(); }
+
+    template <class Deliver>
+    static void DeliverTo(C& receiver, C& other, ContactPhase phase, Deliver& deliver) {
         Object& o = receiver.object();
+        const Object& from = other.object();
         for (size_t k = 0; k < o.Components().size(); ++k) {
-            if (!valid()) return;
+            if (!Present(o) || !Present(from)) return;
             Component* behaviour = o.Components()[k].get();
             if (!behaviour->IsActiveAndEnabled()) continue;
             deliver(*behaviour, other, phase);

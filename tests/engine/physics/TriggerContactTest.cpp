@@ -169,15 +169,30 @@ TEST_F(TriggerContactTest, NoContactReachesAnObjectDeactivatedEarlierInTheSameDi
     (void)t;
 }
 
-TEST_F(TriggerContactTest, AHandlerThatDisablesItsOwnColliderEndsThePairThere) {
-    Object* a = Sphere("A", {0, 0, 0}, true);
-    Sphere("B", {0.6f, 0, 0}, false);
-    a->GetComponent<ContactLog>()->react = [a](const std::string&, Object&) {
-        a->GetComponent<engine::SphereCollider>()->SetEnabled(false);
+TEST_F(TriggerContactTest, AColliderSwitchedOffByADeliveryStillReachesTheRestOfThatStep) {
+    // A reward pickup switches its collider off when the player touches it;
+    // the player still hears of the touch, and nothing follows at the next steps.
+    Object* pickup = Sphere("Pickup", {0, 0, 0}, true);
+    Sphere("Player", {0.6f, 0, 0}, false);
+    pickup->GetComponent<ContactLog>()->react = [pickup](const std::string&, Object&) {
+        pickup->GetComponent<engine::SphereCollider>()->SetEnabled(false);
     };
     FixedStep();
     FixedStep();
-    EXPECT_EQ(Seen(), "A:enter:B");  // B hears nothing of a pair already dropped
+    EXPECT_EQ(Seen(), "Pickup:enter:Player Player:enter:Pickup");
+}
+
+TEST_F(TriggerContactTest, AnObjectDeactivatedByItsOwnHandlerHearsNoMoreOfTheStep) {
+    Object* projectile = Sphere("Projectile", {0, 0, 0}, true);
+    Sphere("Enemy1", {0.6f, 0, 0}, false);
+    Sphere("Enemy2", {-0.6f, 0, 0}, false);
+    auto* second = projectile->AddComponent<ContactLog>();  // a second behaviour on the same object
+    (void)second;
+    projectile->GetComponent<ContactLog>()->react = [projectile](const std::string&, Object&) {
+        projectile->SetActive(false);  // back to its pool at the first contact
+    };
+    FixedStep();
+    EXPECT_EQ(Seen(), "Projectile:enter:Enemy1");  // nor is anyone told of it
 }
 
 TEST_F(TriggerContactTest, ExitsComeBeforeEntersAndEachGroupInCreationOrder) {
