@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr float kArea = 100.0f;  // the colliders wander over a square this wide
+// The colliders wander over a square that grows with their number, so the
+// crowd stays as dense as a thousand over 100 x 100 units at every size.
+float AreaFor(int count) { return 100.0f * std::sqrt(static_cast<float>(count) / 1000.0f); }
 
 class Fresh {
 public:
@@ -39,11 +41,13 @@ public:
 struct Walker {
     engine::Transform* transform;
     engine::Vector3 velocity;
+    float area;
 };
 
 // Deterministic scatter: positions and headings from a fixed sequence.
 std::vector<Walker> MakeWalkers(int count) {
     std::vector<Walker> out;
+    const float area = AreaFor(count);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -51,12 +55,12 @@ std::vector<Walker> MakeWalkers(int count) {
     };
     for (int i = 0; i < count; ++i) {
         engine::Object* o = engine::Object::Create("Enemy");
-        o->transform().SetPosition({next() * kArea, 0, next() * kArea});
+        o->transform().SetPosition({next() * area, 0, next() * area});
         auto* c = o->AddComponent<engine::SphereCollider>();
         c->isTrigger = true;
         o->AddComponent<Listener>();
         float heading = next() * 6.2831853f;
-        out.push_back({&o->transform(), {std::cos(heading) * 2.0f, 0, std::sin(heading) * 2.0f}});
+        out.push_back({&o->transform(), {std::cos(heading) * 2.0f, 0, std::sin(heading) * 2.0f}, area});
     }
     return out;
 }
@@ -64,8 +68,8 @@ std::vector<Walker> MakeWalkers(int count) {
 void MoveAll(std::vector<Walker>& walkers, float dt) {
     for (auto& w : walkers) {
         engine::Vector3 p = w.transform->position() + w.velocity * dt;
-        p.x = std::fmod(p.x + kArea, kArea);
-        p.z = std::fmod(p.z + kArea, kArea);
+        p.x = std::fmod(p.x + w.area, w.area);
+        p.z = std::fmod(p.z + w.area, w.area);
         w.transform->SetPosition(p);
     }
 }
