@@ -73,9 +73,15 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
             for (const WorldShape& solid : solids) {
                 Vector3 push;
                 if (!shapes::Depenetrate(Translated(here, offset), solid, push)) continue;
+                Vector3 n = push.Normalized();
+                if (n.y > 0 && n.y < groundCos) {
+                    // Too steep to stand on: push out sideways only, so the slope is not climbed.
+                    Vector3 side{n.x, 0, n.z};
+                    float side2 = side.SqrMagnitude();
+                    if (side2 > 1e-6f) push = side * (push.Magnitude() / side2);
+                }
                 offset += push;
                 pushed = true;
-                Vector3 n = push.Normalized();
                 if (n.y >= groundCos && n.y > 0)
                     flags |= CollidedBelow;
                 else if (n.y <= -groundCos && n.y < 0)

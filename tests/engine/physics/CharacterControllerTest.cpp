@@ -136,3 +136,31 @@ TEST_F(CharacterControllerTest, TriggersSeeTheControllerWalkIn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SlopeCase {
+    float degrees;
+    bool grounded;
+    bool climbs;
+};
+
+class CharacterControllerSlopes : public CharacterControllerTest, public ::testing::WithParamInterface<SlopeCase> {};
+
+// Walking into a ramp: one flatter than the slope limit is ground and is climbed
+// by sliding; a steeper one is a wall.
+TEST_P(CharacterControllerSlopes, GroundIsWhatIsFlatterThanTheSlopeLimit) {
+    const SlopeCase& sc = GetParam();
+    engine::BoxCollider* ramp = Box("Ramp", {3, 0, 0}, {4, 1, 4});
+    ramp->transform().SetEulerAngles({0, 0, sc.degrees});  // rises toward +x, its low end under the ground
+    player->transform().SetPosition({0, 0.5f, 0});
+    for (int i = 0; i < 50; ++i) cc->Move({0.1f, -0.05f, 0});
+    EXPECT_EQ(cc->isGrounded(), sc.grounded) << sc.degrees;
+    EXPECT_EQ(Position().y > 0.5f, sc.climbs) << sc.degrees << " y " << Position().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CharacterControllerSlopes,
+                         ::testing::Values(SlopeCase{20, true, true}, SlopeCase{40, true, true},
+                                           SlopeCase{60, true, false}));
+
+}  // namespace

@@ -1,12 +1,15 @@
 // Trigger contacts at the fixed steps: enter, stay, exit, and the rules for
 // colliders that are enabled, disabled, deactivated or destroyed meanwhile.
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -284,6 +287,75 @@ TEST_F(TriggerContactTest, AThousandCollidersFindExactlyTheOverlappingPairs) {
     FixedStep();
     EXPECT_EQ(engine::Physics::contactCount(), 999);
     EXPECT_EQ(engine::Physics::liveColliderCount(), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// The broad phase must find exactly the pairs that testing every pair finds,
+// for every mix of shapes, sizes, turns and trigger flags.
+class BroadPhaseTest : public enginetest::EngineTest {};
+
+TEST_F(BroadPhaseTest, FindsTheSamePairsAsTestingEveryPair) {
+    struct Recorder : engine::Component {
+        std::set<std::pair<const Collider*, const Collider*>>* pairs = nullptr;
+        void OnTriggerEnter(Collider& other) override {
+            for (auto* mine : object().GetComponents<Collider>())
+                if (mine->isTrigger || other.isTrigger)
+                    if (engine::shapes::Overlap(mine->worldShape(), other.worldShape()))
+                        pairs->insert(std::minmax<const Collider*>(mine, &other));
+        }
+    };
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        engine::Runtime::Reset();
+        engine::Random::InitState(seed);
+        std::set<std::pair<const Collider*, const Collider*>> found;
+        std::vector<Collider*> all;
+        const float spread = seed % 2 ? 12.0f : 3.0f;  // sparse and crowded
+        for (int i = 0; i < 120; ++i) {
+            Object* o = Object::Create("C" + std::to_string(i));
+            o->transform().SetPosition({engine::Random::Range(-spread, spread), engine::Random::Range(-2.0f, 2.0f),
+                                        engine::Random::Range(-spread, spread)});
+            o->transform().SetEulerAngles({engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f), 0});
+            Collider* c = nullptr;
+            switch (engine::Random::Range(0, 3)) {
+                case 0: {
+                    auto* box = o->AddComponent<engine::BoxCollider>();
+                    box->size = {engine::Random::Range(0.2f, 3.0f), engine::Random::Range(0.2f, 1.0f), engine::Random::Range(0.2f, 2.0f)};
+                    c = box;
+                    break;
+                }
+                case 1: {
+                    auto* sphere = o->AddComponent<engine::SphereCollider>();
+                    sphere->radius = engine::Random::Range(0.1f, 1.0f);
+                    c = sphere;
+                    break;
+                }
+                default: {
+                    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
+                    capsule->radius = engine::Random::Range(0.1f, 0.5f);
+                    capsule->height = engine::Random::Range(0.2f, 3.0f);
+                    capsule->direction = engine::Random::Range(0, 3);
+                    c = capsule;
+                    break;
+                }
+            }
+            c->isTrigger = engine::Random::Value() < 0.4f;
+            o->AddComponent<Recorder>()->pairs = &found;
+            all.push_back(c);
+        }
+        std::set<std::pair<const Collider*, const Collider*>> expected;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if ((all[i]->isTrigger || all[j]->isTrigger) &&
+                    engine::shapes::Overlap(all[i]->worldShape(), all[j]->worldShape()))
+                    expected.insert(std::minmax<const Collider*>(all[i], all[j]));
+        engine::Runtime::Step(0.02f);
+        EXPECT_EQ(found, expected) << "seed " << seed;
+        EXPECT_EQ(engine::Physics::contactCount(), static_cast<int>(expected.size())) << "seed " << seed;
+        EXPECT_FALSE(expected.empty()) << "seed " << seed;
+    }
 }
 
 }  // namespace
