@@ -33,6 +33,14 @@ void BaseSlot::OnStart() {
 
 // --- contacts
 
+void BaseSlot::OnTriggerEnter(engine::Collider& other) {
+    if (PlayerInventory* inventory = other.object().GetComponent<PlayerInventory>()) OnPlayerEnter(*inventory);
+}
+
+void BaseSlot::OnTriggerExit(engine::Collider& other) {
+    if (other.object().CompareTag("Player")) OnPlayerExit();
+}
+
 void BaseSlot::OnPlayerEnter(PlayerInventory& inventory) {
     if (!isUnlocked) {
         if (UIManager* ui = UIManager::Instance.get()) ui->ShowUnlockPanel(this);

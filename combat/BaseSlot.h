@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 
 class PlayerInventory;
@@ -35,6 +36,8 @@ public:
     void OnStart() override;
 
     // --- contacts
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     // The player's collider (the one carrying the inventory) walked in.
     void OnPlayerEnter(PlayerInventory& inventory);
     // A collider tagged "Player" walked out.

@@ -9,6 +9,7 @@
 
 void CapturedEnemy::OnStart() {
     isUnlocked = engine::Preferences::GetInt(rewardID, 0) == 1;
+    col = object().GetComponent<engine::Collider>();
 }
 
 void CapturedEnemy::OnUpdate() {
@@ -21,6 +22,8 @@ void CapturedEnemy::OnUpdate() {
 }
 
 // --- contacts
+
+void CapturedEnemy::OnTriggerEnter(engine::Collider& other) { OnContact(other.object()); }
 
 void CapturedEnemy::OnContact(engine::Object& other) {
     if (!isRewardEnemy || !other.CompareTag("Player")) return;
@@ -63,4 +66,6 @@ void CapturedEnemy::UnlockAndAddToInventory() {
 
 // --- helpers
 
-void CapturedEnemy::SwitchOffCollider() {}
+void CapturedEnemy::SwitchOffCollider() {
+    if (col) col->SetEnabled(false);
+}

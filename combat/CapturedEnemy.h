@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Sprite.h"
 
 class CapturedEnemy : public engine::Component {
@@ -23,12 +24,14 @@ public:
     bool isRewardEnemy = false;
     std::string rewardID = "EnemyReward_1";  // preference key of the reward unlock
     bool isUnlocked = false;
+    engine::Handle<engine::Collider> col;  // the collider on its own object, taken on the first frame
 
     // --- lifecycle
     void OnStart() override;
     void OnUpdate() override;
 
     // --- contacts
+    void OnTriggerEnter(engine::Collider& other) override;
     // A reward enemy touched by the player: a locked one opens the reward
     // panel, an unlocked one joins the inventory (once).
     void OnContact(engine::Object& other);

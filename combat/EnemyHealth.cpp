@@ -9,7 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "interface/TutorialManager.h"
+
+namespace {
+constexpr int kBatDamage = 100;
+}  // namespace
 
 // --- lifecycle
 
@@ -22,6 +27,12 @@ void EnemyHealth::OnEnable() {
         anim->SetFloat("Speed", 1.0f);
         anim->Update(0.0f);  // the first frame already shows the moving pose
     }
+}
+
+// --- contacts
+
+void EnemyHealth::OnTriggerEnter(engine::Collider& other) {
+    if (other.object().CompareTag("playerBat")) TakeDamage(kBatDamage);
 }
 
 // --- operations

@@ -32,6 +32,10 @@ public:
     // --- lifecycle
     void OnEnable() override;
 
+    // --- contacts
+    // A collider tagged "playerBat" (the armed bat) deals a hit of 100.
+    void OnTriggerEnter(engine::Collider& other) override;
+
     // --- operations
     // One hit: ignored after the death of this activation.
     void TakeDamage(int dmg);

@@ -1,5 +1,6 @@
 #include "scenes/GamePlayCombat.h"
 
+#include <any>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "combat/EnemyHealth.h"
 #include "combat/EnemySpawner.h"
 #include "combat/PlayerInventory.h"
+#include "combat/AttackSimpleAddon.h"
+#include "combat/ThirdPersonController.h"
 #include "combat/VelkorInputs.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +19,11 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -40,7 +48,49 @@ constexpr Vector3 kPathEnd{15, 0, 14};
 constexpr Vector3 kPlayerStart{0, 0, 0};
 constexpr Vector3 kSlotRow{0, 0, 6};   // BaseSlot1; the next ones 4 units further right each
 constexpr float kSlotSpacing = 4.0f;
-constexpr Vector3 kRewardEnemyAt{-6, 0, 2};
+constexpr Vector3 kRewardEnemyAt{0, 0, 3};
+constexpr Vector3 kGroundSize{80, 1, 80};
+
+// An enemy swings its bat every few seconds of its walk: the bat's trigger is
+// live for a moment, long enough to catch a player standing in the way.
+constexpr float kSwingEvery = 2.0f;
+constexpr float kSwingAt = 1.2f;
+constexpr float kSwingLength = 0.3f;
+
+// The follow camera: keeps its offset from the camera target, turned by the
+// target's yaw and pitch, and looks down by its own pitch on top. At the
+// target's rest pose it stays where the scene put it.
+class FollowCamera : public engine::Component {
+public:
+    engine::Handle<engine::Transform> target;
+    Vector3 offset;         // from the target, in the target's unturned frame
+    float basePitch = 0.0f;
+
+    void OnLateUpdate() override {
+        if (!target) return;
+        Vector3 angles = target->eulerAngles();
+        engine::Quaternion turn = engine::Quaternion::Euler(angles.x, angles.y, 0.0f);
+        transform().SetPosition(target->position() + turn * offset);
+        transform().SetRotation(engine::Quaternion::Euler(angles.x + basePitch, angles.y, 0.0f));
+    }
+};
+
+// The enemy's bat swing, driven by the timed events of its walk animation.
+class EnemyBatSwing : public engine::Component {
+public:
+    engine::Handle<engine::Collider> bat;
+
+    void OnCreate() override {
+        RegisterMessage("BatSwingStart", [this](const std::any&) { Swing(true); });
+        RegisterMessage("BatSwingEnd", [this](const std::any&) { Swing(false); });
+    }
+    void OnDisable() override { Swing(false); }
+
+private:
+    void Swing(bool on) {
+        if (bat) bat->SetEnabled(on);
+    }
+};
 
 struct KindLook {
     Color body;
@@ -51,6 +101,23 @@ struct KindLook {
 KindLook LookOf(const std::string& name) {
     if (name == kGrumbler) return {Color::FromBytes(150, 70, 170), 10, 2};
     return {Color::FromBytes(90, 170, 70), 10, 1};
+}
+
+engine::BoxCollider* Box(Object* o, Vector3 size, Vector3 center, bool trigger) {
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->center = center;
+    box->isTrigger = trigger;
+    return box;
+}
+
+engine::CapsuleCollider* Capsule(Object* o, float radius, float height, bool trigger) {
+    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
+    capsule->radius = radius;
+    capsule->height = height;
+    capsule->center = {0, height / 2, 0};
+    capsule->isTrigger = trigger;
+    return capsule;
 }
 
 Object* Child(Object* parent, const char* name, Vector3 localPosition = Vector3::zero()) {
@@ -107,10 +174,21 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     KindLook look = LookOf(kind);
     auto* root = Object::Create(rootName);
     Body(root, engine::PrimitiveShape::Capsule, look.body);
+    Capsule(root, 0.5f, 2.0f, true);
+    root->AddComponent<engine::Rigidbody>()->isKinematic = true;  // its own colliders never touch
+    auto* bat = Child(root, "enemyBat", {0, 0.4f, 0.9f});  // a low swing, at the legs
+    bat->tag = "enemyBat";
+    auto* batCollider = Box(bat, {1.0f, 0.6f, 1.0f}, Vector3::zero(), true);
+    batCollider->SetEnabled(false);
+    root->AddComponent<EnemyBatSwing>()->bat = batCollider;
+
     auto* animator = root->AddComponent<engine::Animator>();
     animator->AddFloat("Speed");
     animator->AddState({.name = "Idle"});
-    animator->AddState({.name = "Walk"});
+    animator->AddState({.name = "Walk",
+                        .duration = kSwingEvery,
+                        .events = {{.name = "BatSwingStart", .time = kSwingAt},
+                                   {.name = "BatSwingEnd", .time = kSwingAt + kSwingLength}}});
     animator->AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Speed", engine::AnimatorConditionMode::Greater, 0.1f}}});
     auto* health = root->AddComponent<EnemyHealth>();
     health->maxHealth = look.maxHealth;
@@ -140,6 +218,14 @@ engine::TemplateRef MakeTemplate(const std::string& name, Object* (*build)(const
 
 // --- the scene's parts
 
+void BuildGround() {
+    engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
+    auto* ground = Object::Create("Ground");
+    ground->layer = kGroundLayer;
+    Body(ground, engine::PrimitiveShape::Plane, Color::FromBytes(96, 150, 70));
+    Box(ground, kGroundSize, {0, -kGroundSize.y / 2, 0}, false);
+}
+
 void BuildEnemyPath() {
     auto* path = Object::Create("EnemySpawner");
     auto* start = Object::Create("startPoint", &path->transform());
@@ -153,13 +239,76 @@ void BuildEnemyPath() {
     spawner->enemyPrefabs = {EnemyKind(kZorblin), EnemyKind(kGrumbler)};
 }
 
+// The cat's animator: the locomotion parameters and states of the controller,
+// the holding pose and the attack. Footsteps weigh in with "Speed" (full at a
+// walk); the attack swing ends with the bat switched off.
+engine::Animator* PlayerAnimator(Object* player) {
+    using engine::AnimatorConditionMode;
+    auto* a = player->AddComponent<engine::Animator>();
+    a->AddFloat("Speed");
+    a->AddFloat("MotionSpeed", 1.0f);
+    a->AddBool("Grounded", true);
+    a->AddBool("Jump");
+    a->AddBool("FreeFall");
+    a->AddBool("isHolding");
+    a->AddTrigger("Attack");
+    const char* locomotion = "Idle Walk Run Blend";
+    a->AddState({.name = locomotion,
+                 .duration = 0.8f,
+                 .events = {{.name = "OnFootstep", .time = 0.2f, .weightParameter = "Speed", .weightFull = 2.0f},
+                            {.name = "OnFootstep", .time = 0.6f, .weightParameter = "Speed", .weightFull = 2.0f}}});
+    a->AddState({.name = "JumpStart", .duration = 0.2f, .loop = false, .next = "InAir"});
+    a->AddState({.name = "InAir"});
+    a->AddState({.name = "JumpLand",
+                 .duration = 0.3f,
+                 .loop = false,
+                 .next = locomotion,
+                 .events = {{.name = "OnLand", .time = 0.0f}}});
+    a->AddState({.name = "Attack",
+                 .duration = 0.6f,
+                 .loop = false,
+                 .next = locomotion,
+                 .events = {{.name = "TriggerOff", .time = 0.5f}}});
+    a->AddTransition({.from = "", .to = "Attack", .conditions = {{"Attack", AnimatorConditionMode::If, 0}}});
+    a->AddTransition({.from = locomotion, .to = "JumpStart", .conditions = {{"Jump", AnimatorConditionMode::If, 0}}});
+    a->AddTransition({.from = locomotion, .to = "InAir", .conditions = {{"FreeFall", AnimatorConditionMode::If, 0}}});
+    a->AddTransition({.from = "InAir", .to = "JumpLand", .conditions = {{"Grounded", AnimatorConditionMode::If, 0}}});
+    return a;
+}
+
 PlayerInventory* BuildPlayer(Object* canvas) {
     auto* player = Object::Create("Player");
     player->tag = "Player";
     player->transform().SetPosition(kPlayerStart);
     Body(player, engine::PrimitiveShape::Capsule, Color::FromBytes(240, 170, 80));
+    player->AddComponent<engine::Rigidbody>()->isKinematic = true;  // the cat's own colliders never touch
+    auto* body = player->AddComponent<engine::CharacterController>();
+    body->center = {0, 1.0f, 0};
+    engine::Animator* animator = PlayerAnimator(player);
     player->AddComponent<Velkor::VelkorInputs>();
     auto* hand = Child(player, "handPoint", {0.4f, 1.0f, 0.6f});
+    auto* cameraTarget = Child(player, "VistrelCameraTarget", {0, 1.4f, 0});
+    for (const char* limb : {"Spine", "Head"})  // the ragdoll
+        Child(player, limb, {0, 1.2f, 0})->AddComponent<engine::Rigidbody>()->isKinematic = true;
+
+    auto* controller = player->AddComponent<Velkor::ThirdPersonController>();
+    controller->VistrelCameraTarget = cameraTarget;
+    controller->GroundLayers = 1 << kGroundLayer;
+    controller->FootstepAudioClips = {engine::MakeTone("Footstep_1", 180, 0.06f, 0.5f),
+                                      engine::MakeTone("Footstep_2", 200, 0.06f, 0.5f)};
+    controller->LandingAudioClip = engine::MakeTone("Landing", 120, 0.15f, 0.7f);
+
+    auto* bat = Child(player, "playerBat", {0, 1.0f, 0.9f});
+    bat->tag = "playerBat";
+    auto* batCollider = Box(bat, {0.8f, 0.8f, 1.4f}, Vector3::zero(), true);
+    batCollider->SetEnabled(false);  // armed by the first hit, off again when the swing ends
+    auto* melee = player->AddComponent<Velkor::AttackSimpleAddon>();
+    melee->playerbatCollidrTrigger = batCollider;
+    melee->slap = SoundSource(Child(player, "slap"), engine::MakeTone("slap", 330, 0.1f, 0.8f));
+    melee->die = SoundSource(Child(player, "die"), engine::MakeTone("die", 110, 0.4f, 0.8f));
+    melee->playerAnimator = animator;
+    melee->controller = controller;
+    melee->colider = body;
 
     auto* panel = MakeElement(canvas, "inventoryPanel", {-700, -380}, {900, 140});
     auto* inventory = player->AddComponent<PlayerInventory>();
@@ -186,6 +335,7 @@ void BuildBaseSlots(engine::Button* collect, engine::Button* sell) {
         auto* object = Object::Create(d.name);
         object->transform().SetPosition(at);
         Body(object, engine::PrimitiveShape::Cylinder, Color::FromBytes(120, 110, 100));
+        Box(object, {2.5f, 2.0f, 2.5f}, {0, 1.0f, 0}, true);  // the volume the player walks into
         auto* price = Child(object, "priceGameObject", {0, 2.0f, 0});
         price->AddComponent<engine::Label>()->text = "$ " + std::to_string(d.basePrice);
         auto* slot = object->AddComponent<BaseSlot>();
@@ -202,6 +352,8 @@ void BuildBaseSlots(engine::Button* collect, engine::Button* sell) {
 void BuildRewardEnemy() {
     auto* reward = BuildCapturedForm("RewardEnemy", kGrumbler);
     reward->transform().SetPosition(kRewardEnemyAt);
+    reward->transform().SetLocalScale(Vector3::one());
+    Capsule(reward, 0.5f, 1.2f, true);
     auto* captured = reward->GetComponent<CapturedEnemy>();
     captured->isRewardEnemy = true;
     captured->rewardID = kRewardID;
@@ -242,15 +394,27 @@ engine::TemplateRef CapturedEnemyButton() {
 
 // --- builder
 
-void BuildCombatGamePlay() {
+void AttachFollowCamera(Object* mainCamera, const Object& player) {
+    if (!mainCamera) return;
+    engine::Transform* target = player.transform().Find("VistrelCameraTarget");
+    auto* follow = mainCamera->AddComponent<FollowCamera>();
+    follow->target = target;
+    follow->offset = mainCamera->transform().position() - target->position();
+    follow->basePitch = mainCamera->transform().eulerAngles().x;
+}
+
+void BuildCombatGamePlay(Object* mainCamera) {
     engine::BuildScope scope;
     auto* canvas = Object::Create("CombatCanvas");
     canvas->AddComponent<engine::Canvas>();
     engine::Button* collect = MakeButton(canvas, "collectButton", "Collect", {600, -250});
     engine::Button* sell = MakeButton(canvas, "sellButton", "Sell", {600, -360});
 
+    BuildGround();
     BuildEnemyPath();
-    BuildPlayer(canvas);
+    PlayerInventory* player = BuildPlayer(canvas);
+    // Added after the controller, so it follows the target's rotation of the same frame.
+    AttachFollowCamera(mainCamera, player->object());
     BuildBaseSlots(collect, sell);
     BuildRewardEnemy();
 }

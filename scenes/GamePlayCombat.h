@@ -17,6 +17,7 @@ namespace scenes {
 inline constexpr const char* kZorblin = "Zorblin";
 inline constexpr const char* kGrumbler = "Grumbler";
 inline constexpr const char* kRewardID = "EnemyReward_1";
+inline constexpr int kGroundLayer = 6;  // "Ground": what the player stands on
 
 // --- templates (built once per process)
 // The enemy kinds; their captured forms are "Captured" + the kind's name.
@@ -26,6 +27,7 @@ engine::TemplateRef CapturedForm(const char* name);
 engine::TemplateRef CapturedEnemyButton();
 
 // --- builder (opens its own build scope)
-void BuildCombatGamePlay();
+// `mainCamera` (the object tagged "MainCamera") becomes the follow camera of the player.
+void BuildCombatGamePlay(engine::Object* mainCamera);
 
 }  // namespace scenes

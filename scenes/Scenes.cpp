@@ -30,7 +30,7 @@ void BuildGamePlay() {
     camera->transform().SetEulerAngles({35, 0, 0});
     camera->AddComponent<engine::Camera>();
     BuildFoundationGamePlay();
-    BuildCombatGamePlay();
+    BuildCombatGamePlay(camera);
 }
 
 }  // namespace scenes
