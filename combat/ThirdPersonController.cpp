@@ -168,8 +168,9 @@ void ThirdPersonController::Move() {
 
     Vector3 inputDirection = Vector3(move.x, 0.0f, move.y).Normalized();
     if (!noInput) {
-        _targetRotation = engine::Mathf::Atan2(inputDirection.x, inputDirection.z) * engine::Mathf::Rad2Deg +
-                          _mainCamera->transform().eulerAngles().y;
+        // Without a main camera the input is taken in world space (yaw 0) rather than not at all.
+        const float cameraYaw = _mainCamera ? _mainCamera->transform().eulerAngles().y : 0.0f;
+        _targetRotation = engine::Mathf::Atan2(inputDirection.x, inputDirection.z) * engine::Mathf::Rad2Deg + cameraYaw;
         float rotation = engine::Mathf::SmoothDampAngle(transform().eulerAngles().y, _targetRotation,
                                                         _rotationVelocity, RotationSmoothTime, dt);
         transform().SetRotation(engine::Quaternion::Euler(0.0f, rotation, 0.0f));

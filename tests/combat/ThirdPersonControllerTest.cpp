@@ -260,4 +260,40 @@ TEST_F(ThirdPersonControllerTest, ADisabledControllerKeepsEverything) {
     EXPECT_EQ(controller->rotationVelocity(), 0.0f);
 }
 
+TEST_F(ThirdPersonControllerTest, WithoutAMainCameraTheStickWorksInWorldSpace) {
+    Object::Destroy(cameraObject);
+    TouchControls::SetAxis(TouchControls::kMoveX, 1.0f);
+    Frames(60);
+    EXPECT_GT(player->transform().position().x, 1.0f);
+    EXPECT_FLOAT_EQ(controller->targetRotation(), 90.0f);
+}
+
+struct GroundCase {
+    const char* name;
+    float height;      // of the player's origin above the ground's top
+    bool groundInMask;
+    bool groundIsTrigger;
+    bool grounded;
+};
+
+TEST_F(ThirdPersonControllerTest, TheGroundCheckIsASphereJustAboveTheFeet) {
+    // The sphere's centre is 0.14 above the origin, its radius 0.28: it reaches 0.14 below the feet.
+    const GroundCase cases[] = {
+        {"Standing", 0.0f, true, false, true},
+        {"JustAbove", 0.13f, true, false, true},
+        {"OutOfReach", 0.16f, true, false, false},
+        {"OtherLayer", 0.0f, false, false, false},
+        {"TriggersAreIgnored", 0.0f, true, true, false},
+    };
+    for (const GroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->GroundLayers = c.groundInMask ? 1 << kGround : 1 << (kGround + 1);
+        ground->GetComponent<engine::BoxCollider>()->isTrigger = c.groundIsTrigger;
+        player->transform().SetPosition({0, c.height, 0});
+        Frames(1);
+        EXPECT_EQ(controller->Grounded, c.grounded);
+        EXPECT_EQ(animator->GetBool("Grounded"), c.grounded);
+    }
+}
+
 }  // namespace
