@@ -27,6 +27,7 @@ const std::string Animator::kNoState;
 void Animator::AddParameter(Parameter p) {
     if (FindParameter(p.hash)) return;  // one parameter per name
     parameters_.push_back(std::move(p));
+    compiledDirty_ = true;
 }
 
 void Animator::AddFloat(std::string name, float defaultValue) {
@@ -55,10 +56,14 @@ void Animator::AddState(AnimatorState state) {
     std::sort(state.events.begin(), state.events.end(),
               [](const AnimatorEventSpec& a, const AnimatorEventSpec& b) { return a.time < b.time; });
     states_.push_back(std::move(state));
+    compiledDirty_ = true;
     if (current_ < 0) EnterState(0);
 }
 
-void Animator::AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::AddTransition(AnimatorTransition transition) {
+    transitions_.push_back(std::move(transition));
+    compiledDirty_ = true;
+}
 
 // --- parameters
 
@@ -181,14 +186,32 @@ void Animator::Rebind() {
     if (!states_.empty()) EnterState(0);
 }
 
-bool Animator::ConditionHolds(const AnimatorCondition& c) const {
-    auto* p = FindParameter(StringToHash(c.parameter));
-    if (!p) return false;
+void Animator::Compile() {
+    compiled_.clear();
+    for (const auto& t : transitions_) {
+        CompiledTransition c{t.from.empty() ? -1 : FindState(t.from), FindState(t.to), false, {}};
+        if (!t.from.empty() && c.from < 0) c.to = -1;  // from a state that does not exist: never fires
+        for (const auto& cond : t.conditions) {
+            int index = -1;
+            const int hash = StringToHash(cond.parameter);
+            for (size_t i = 0; i < parameters_.size(); ++i)
+                if (parameters_[i].hash == hash) index = static_cast<int>(i);
+            if (index >= 0 && parameters_[index].type == AnimatorParameterType::Trigger) c.usesTrigger = true;
+            c.conditions.push_back({index, cond.mode, cond.threshold});
+        }
+        compiled_.push_back(std::move(c));
+    }
+    compiledDirty_ = false;
+}
+
+bool Animator::ConditionHolds(const CompiledCondition& c) const {
+    if (c.parameter < 0) return false;
+    const Parameter& p = parameters_[c.parameter];
     float value = 0;
-    switch (p->type) {
-        case AnimatorParameterType::Float: value = p->floatValue; break;
-        case AnimatorParameterType::Int: value = static_cast<float>(p->intValue); break;
-        default: value = p->boolValue ? 1.0f : 0.0f; break;
+    switch (p.type) {
+        case AnimatorParameterType::Float: value = p.floatValue; break;
+        case AnimatorParameterType::Int: value = static_cast<float>(p.intValue); break;
+        default: value = p.boolValue ? 1.0f : 0.0f; break;
     }
     switch (c.mode) {
         case AnimatorConditionMode::If: return value != 0;
@@ -203,26 +226,23 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
 
 bool Animator::ApplyTransitions() {
     if (current_ < 0) return false;
-    const std::string& here = states_[current_].name;
-    for (const auto& t : transitions_) {
-        if (!t.from.empty() && t.from != here) continue;
-        bool usesTrigger = false;
-        for (const auto& c : t.conditions)
-            if (auto* p = FindParameter(StringToHash(c.parameter)); p && p->type == AnimatorParameterType::Trigger)
-                usesTrigger = true;
+    if (compiledDirty_) Compile();
+    for (size_t i = 0; i < compiled_.size(); ++i) {
+        const CompiledTransition& t = compiled_[i];
+        if (t.to < 0) continue;
+        if (t.from >= 0 && t.from != current_) continue;
         // From any state: not back into the state itself unless a trigger asks for it.
-        if (t.from.empty() && t.to == here && !usesTrigger) continue;
-        if (t.hasExitTime && stateTime_ < t.exitTime) continue;
-        if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
+        if (t.from < 0 && t.to == current_ && !t.usesTrigger) continue;
+        const AnimatorTransition& spec = transitions_[i];
+        if (spec.hasExitTime && stateTime_ < spec.exitTime) continue;
+        if (t.conditions.empty() && !spec.hasExitTime) continue;  // would fire every frame
         bool holds = true;
         for (const auto& c : t.conditions) holds = holds && ConditionHolds(c);
         if (!holds) continue;
-        int target = FindState(t.to);
-        if (target < 0) continue;
         for (const auto& c : t.conditions)
-            if (auto* p = FindParameter(StringToHash(c.parameter)); p && p->type == AnimatorParameterType::Trigger)
-                p->boolValue = false;
-        EnterState(target);
+            if (c.parameter >= 0 && parameters_[c.parameter].type == AnimatorParameterType::Trigger)
+                parameters_[c.parameter].boolValue = false;
+        EnterState(t.to);
         return true;
     }
     return false;
@@ -231,12 +251,18 @@ bool Animator::ApplyTransitions() {
 void Animator::FireEvents(float from, float to) {
     // Events with from < time <= to; a freshly entered state also fires those at 0.
     const AnimatorState& state = states_[current_];
+    auto inside = [&](const AnimatorEventSpec& e) {
+        return (e.time > from || (fresh_ && e.time >= from)) && e.time <= to;
+    };
+    if (std::none_of(state.events.begin(), state.events.end(), inside)) {  // the usual frame: nothing due
+        fresh_ = false;
+        return;
+    }
     const std::string stateName = state.name;
     const uint32_t epoch = epoch_;
     std::vector<AnimationEvent> due;
     for (const auto& e : state.events) {
-        bool inside = (e.time > from || (fresh_ && e.time >= from)) && e.time <= to;
-        if (!inside) continue;
+        if (!inside(e)) continue;
         float weight = e.clipWeight;
         if (!e.weightParameter.empty()) {
             float full = e.weightFull != 0 ? e.weightFull : 1.0f;
@@ -314,6 +340,9 @@ void Animator::OnDestroy() {
 }
 
 void Animator::Install() {
+    static bool installed = false;  // once per process, however often it is asked
+    if (installed) return;
+    installed = true;
     Runtime::AddFrameHook(FramePhase::Tweens, [] {
         auto& all = Registry();
         if (registryHoles) {

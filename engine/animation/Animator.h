@@ -153,7 +153,20 @@ private:
     int FindState(std::string_view name) const;
     void AddParameter(Parameter p);
     void EnterState(int index);
-    bool ConditionHolds(const AnimatorCondition& c) const;
+    // A transition with its names resolved to indices, rebuilt after the definition changes.
+    struct CompiledCondition {
+        int parameter;  // index into parameters_, -1 when missing
+        AnimatorConditionMode mode;
+        float threshold;
+    };
+    struct CompiledTransition {
+        int from;  // -1: any state
+        int to;    // -1: unknown state
+        bool usesTrigger;
+        std::vector<CompiledCondition> conditions;
+    };
+    void Compile();
+    bool ConditionHolds(const CompiledCondition& c) const;
     bool ApplyTransitions();
     void Advance(float deltaTime);
     void FireEvents(float from, float to);
@@ -161,6 +174,8 @@ private:
     std::vector<Parameter> parameters_;
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
+    std::vector<CompiledTransition> compiled_;
+    bool compiledDirty_ = true;
     std::vector<std::string> playRequests_;
     int current_ = -1;
     float stateTime_ = 0;

@@ -72,6 +72,9 @@ void LookAtConstraint::OnDestroy() {
 }
 
 void LookAtConstraint::Install() {
+    static bool installed = false;  // once per process, however often it is asked
+    if (installed) return;
+    installed = true;
     Runtime::AddFrameHook(FramePhase::Render, [] {
         auto& all = Registry();
         if (registryHoles) {

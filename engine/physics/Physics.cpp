@@ -145,6 +145,9 @@ int Physics::contactCount() {
 }
 
 void Physics::Install() {
+    static bool installed = false;  // once per process, however often it is asked
+    if (installed) return;
+    installed = true;
     Runtime::AddFrameHook(FramePhase::Physics, &Physics::Simulate);
     Runtime::AddResetHook([] {
         auto& state = detail::Physics();

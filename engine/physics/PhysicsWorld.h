@@ -168,16 +168,38 @@ private:
         Vector3 spread = meanSq - Vector3::Scale(mean, mean);
         int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
 
+        // The same colliders as last step usually keep nearly the same order:
+        // start from it and finish with an insertion sort; otherwise sort afresh.
+        bool warm = lastSerials_.size() == n && axis == lastAxis_;
+        for (size_t i = 0; warm && i < n; ++i) warm = lastSerials_[i] == entries_[i].collider->physicsSlot.serial;
+        if (!warm) {
+            order_.resize(n);
+            for (size_t i = 0; i < n; ++i) order_[i] = static_cast<int>(i);
+        }
         sweep_.resize(n);
         const int axis1 = (axis + 1) % 3, axis2 = (axis + 2) % 3;
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t k = 0; k < n; ++k) {
+            const int i = order_[k];
             const Vector3 lo = entries_[i].box.min(), hi = entries_[i].box.max();
-            sweep_[i] = {Axis(lo, axis),  Axis(hi, axis),  Axis(lo, axis1), Axis(hi, axis1),
-                         Axis(lo, axis2), Axis(hi, axis2), static_cast<int>(i)};
+            sweep_[k] = {Axis(lo, axis), Axis(hi, axis), Axis(lo, axis1), Axis(hi, axis1), Axis(lo, axis2), Axis(hi, axis2), i};
         }
-        std::sort(sweep_.begin(), sweep_.end(), [](const SweepItem& p, const SweepItem& q) {
-            return p.lo < q.lo || (p.lo == q.lo && p.entry < q.entry);
-        });
+        auto before = [](const SweepItem& p, const SweepItem& q) { return p.lo < q.lo || (p.lo == q.lo && p.entry < q.entry); };
+        if (warm) {
+            for (size_t k = 1; k < n; ++k) {
+                SweepItem item = sweep_[k];
+                size_t m = k;
+                for (; m > 0 && before(item, sweep_[m - 1]); --m) sweep_[m] = sweep_[m - 1];
+                sweep_[m] = item;
+            }
+        } else {
+            std::sort(sweep_.begin(), sweep_.end(), before);
+        }
+        lastAxis_ = axis;
+        lastSerials_.resize(n);
+        for (size_t k = 0; k < n; ++k) {
+            order_[k] = sweep_[k].entry;
+            lastSerials_[k] = entries_[k].collider->physicsSlot.serial;
+        }
         // Two open lists: a trigger is tested against both, a solid only against triggers.
         openTriggers_.clear();
         openSolids_.clear();
@@ -277,6 +299,9 @@ private:
     // scratch of the step, kept for its capacity
     std::vector<Entry> entries_;
     std::vector<SweepItem> sweep_, openTriggers_, openSolids_;
+    std::vector<int> order_;             // last step's sweep order, as entry indices
+    std::vector<uint32_t> lastSerials_;  // last step's live colliders, by serial
+    int lastAxis_ = -1;
     std::vector<Pair> now_;
     std::vector<Event> events_;
 };

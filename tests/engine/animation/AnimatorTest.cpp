@@ -137,6 +137,22 @@ TEST_F(AnimatorTest, TriggerTransitionPlaysTheAttackOnceThenReturns) {
     EXPECT_EQ(anim->currentState(), "Locomotion");
 }
 
+TEST_F(AnimatorTest, TransitionsFollowTheDefinitionInAnyOrderOfAdding) {
+    anim->AddState({.name = "Idle"});
+    anim->AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Speed", AnimatorConditionMode::Greater, 0.1f}}});
+    anim->AddTransition({.from = "Walk", .to = "Run", .conditions = {{"Sprint", AnimatorConditionMode::If}}});
+    anim->SetFloat("Speed", 1);
+    Frames(1);
+    EXPECT_EQ(anim->currentState(), "Idle");  // no "Walk" state yet
+    anim->AddState({.name = "Walk"});
+    anim->AddState({.name = "Run"});
+    Frames(1);
+    EXPECT_EQ(anim->currentState(), "Walk");
+    anim->AddBool("Sprint", true);  // a parameter added later counts too
+    Frames(1);
+    EXPECT_EQ(anim->currentState(), "Run");
+}
+
 TEST_F(AnimatorTest, EventWeightFollowsAParameterSoIdleFootstepsAreQuiet) {
     events->Listen("OnFootstep");
     anim->AddState({.name = "Move",
