@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -39,6 +40,10 @@ WorldShape CharacterController::worldShape() const {
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
     if (!IsLive()) return CollidedNone;
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+        Log::Error("CharacterController.Move ignored a motion that is not finite on " + object().name);
+        return CollidedNone;
+    }
     Transform& self = transform();
     const Vector3 start = self.position();
     const WorldShape here = worldShape();

@@ -1,5 +1,7 @@
 // The character controller: collide and slide, ground, velocity, what blocks it.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,14 @@ TEST_F(CharacterControllerTest, ADisabledControllerOrOneOnAnInactiveObjectMovesN
     player->SetActive(false);
     cc->Move({1, 0, 0});
     EXPECT_EQ(Position(), Vector3::zero());
+}
+
+TEST_F(CharacterControllerTest, AMotionThatIsNotFiniteIsRefusedAndTheCharacterStays) {
+    player->transform().SetPosition({1, 0, 1});
+    cc->Move({std::nanf(""), 0, 0});
+    cc->Move({0, -std::numeric_limits<float>::infinity(), 0});
+    EXPECT_EQ(Position(), (Vector3{1, 0, 1}));
+    EXPECT_EQ(log->Count("CharacterController.Move ignored a motion that is not finite on Player"), 2);
 }
 
 TEST_F(CharacterControllerTest, TriggersSeeTheControllerWalkIn) {
