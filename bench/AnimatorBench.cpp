@@ -3,21 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
 namespace {
 
-class Fresh {
-public:
-    Fresh() {
-        engine::Log::SetEcho(false);
-        engine::Runtime::Reset();
-    }
-    ~Fresh() { engine::Runtime::Reset(); }
-};
+using benchsupport::Fresh;
 
 // An enemy's animator: idle and walk on "Speed", an attack on a trigger, a
 // footstep event in the walk.
@@ -40,8 +33,7 @@ void BM_AnimatorsPerFrame(benchmark::State& state) {
     for (int i = 0; i < count; ++i) MakeEnemyAnimator()->SetFloat("Speed", 1.0f);
     engine::Runtime::Step(1.0f / 60.0f);
     for (auto _ : state) engine::Runtime::Step(1.0f / 60.0f);
-    state.counters["per_animator"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_animator"] = benchsupport::PerItem(state, count);
 }
 BENCHMARK(BM_AnimatorsPerFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

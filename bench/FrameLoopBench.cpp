@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "bench/BenchSupport.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -14,27 +14,15 @@
 
 namespace {
 
+using benchsupport::Fresh;
+using benchsupport::PerItem;
+
 constexpr int kCount = 10000;
 
 class Ticker : public engine::Component {
 public:
     int ticks = 0;
     void OnUpdate() override { ++ticks; }
-};
-
-// Time per item (component, routine, call) as a counter: seconds per item.
-benchmark::Counter PerItem(const benchmark::State& state, int items) {
-    return benchmark::Counter(static_cast<double>(state.iterations()) * items,
-                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-class Fresh {
-public:
-    Fresh() {
-        engine::Log::SetEcho(false);
-        engine::Runtime::Reset();
-    }
-    ~Fresh() { engine::Runtime::Reset(); }
 };
 
 // The yardstick: a plain virtual call through a base pointer, same work.

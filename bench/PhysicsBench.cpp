@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "bench/BenchSupport.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -16,18 +16,11 @@
 
 namespace {
 
+using benchsupport::Fresh;
+
 // The colliders wander over a square that grows with their number, so the
 // crowd stays as dense as a thousand over 100 x 100 units at every size.
 float AreaFor(int count) { return 100.0f * std::sqrt(static_cast<float>(count) / 1000.0f); }
-
-class Fresh {
-public:
-    Fresh() {
-        engine::Log::SetEcho(false);
-        engine::Runtime::Reset();
-    }
-    ~Fresh() { engine::Runtime::Reset(); }
-};
 
 // Hears every contact, as an enemy or a projectile would.
 class Listener : public engine::Component {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -10,13 +11,11 @@
 namespace engine {
 namespace {
 
-// Live animators in the order they were first enabled; destroyed ones are
-// cleared to null and compacted between frames.
-std::vector<Animator*>& Registry() {
-    static std::vector<Animator*> animators;
+// Live animators in the order they were first enabled.
+LiveList<Animator>& Registry() {
+    static LiveList<Animator> animators;
     return animators;
 }
-bool registryHoles = false;
 
 }  // namespace
 
@@ -327,15 +326,12 @@ void Animator::Update(float deltaTime) {
 void Animator::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    Registry().push_back(this);
+    Registry().Add(this);
 }
 
 void Animator::OnDestroy() {
     if (!registered_) return;
-    auto& all = Registry();
-    auto it = std::find(all.begin(), all.end(), this);
-    if (it != all.end()) *it = nullptr;
-    registryHoles = true;
+    Registry().Remove(this);
     registered_ = false;
 }
 
@@ -344,22 +340,12 @@ void Animator::Install() {
     if (installed) return;
     installed = true;
     Runtime::AddFrameHook(FramePhase::Tweens, [] {
-        auto& all = Registry();
-        if (registryHoles) {
-            std::erase(all, nullptr);
-            registryHoles = false;
-        }
         const float dt = Time::deltaTime();
-        const size_t count = all.size();
-        for (size_t i = 0; i < count; ++i) {
-            Animator* a = all[i];
-            if (a && a->IsActiveAndEnabled()) a->Update(dt);
-        }
+        Registry().ForEach([dt](Animator& a) {
+            if (a.IsActiveAndEnabled()) a.Update(dt);
+        });
     });
-    Runtime::AddResetHook([] {
-        Registry().clear();
-        registryHoles = false;
-    });
+    Runtime::AddResetHook([] { Registry().Clear(); });
 }
 
 }  // namespace engine

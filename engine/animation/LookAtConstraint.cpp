@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
@@ -9,11 +10,11 @@
 namespace engine {
 namespace {
 
-std::vector<LookAtConstraint*>& Registry() {
-    static std::vector<LookAtConstraint*> constraints;
+// Live constraints in the order they were first enabled.
+LiveList<LookAtConstraint>& Registry() {
+    static LiveList<LookAtConstraint> constraints;
     return constraints;
 }
-bool registryHoles = false;
 
 }  // namespace
 
@@ -59,15 +60,12 @@ void LookAtConstraint::Apply() {
 void LookAtConstraint::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    Registry().push_back(this);
+    Registry().Add(this);
 }
 
 void LookAtConstraint::OnDestroy() {
     if (!registered_) return;
-    auto& all = Registry();
-    auto it = std::find(all.begin(), all.end(), this);
-    if (it != all.end()) *it = nullptr;
-    registryHoles = true;
+    Registry().Remove(this);
     registered_ = false;
 }
 
@@ -76,21 +74,11 @@ void LookAtConstraint::Install() {
     if (installed) return;
     installed = true;
     Runtime::AddFrameHook(FramePhase::Render, [] {
-        auto& all = Registry();
-        if (registryHoles) {
-            std::erase(all, nullptr);
-            registryHoles = false;
-        }
-        const size_t count = all.size();
-        for (size_t i = 0; i < count; ++i) {
-            LookAtConstraint* c = all[i];
-            if (c && c->IsActiveAndEnabled()) c->Apply();
-        }
+        Registry().ForEach([](LookAtConstraint& c) {
+            if (c.IsActiveAndEnabled()) c.Apply();
+        });
     });
-    Runtime::AddResetHook([] {
-        Registry().clear();
-        registryHoles = false;
-    });
+    Runtime::AddResetHook([] { Registry().Clear(); });
 }
 
 }  // namespace engine

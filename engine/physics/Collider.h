@@ -18,6 +18,8 @@ class Rigidbody;
 struct RaycastHit;
 
 namespace detail {
+template <class C>
+class ColliderSet;
 // A collider's place in its physics set (internal to engine/physics).
 struct PhysicsSlot {
     uint32_t serial = 0;   // creation order: the deterministic order of contacts and queries
@@ -50,11 +52,13 @@ public:
     // The body the collider belongs to: the nearest on its object or above it.
     Rigidbody* attachedRigidbody() const;
 
-    detail::PhysicsSlot physicsSlot;  // bookkeeping of the physics set
-
 protected:
     // The pairs of a collider that stops taking part end without an exit.
     void OnDisable() final;
+
+private:
+    friend class detail::ColliderSet<Collider>;
+    detail::PhysicsSlot physicsSlot;  // bookkeeping of the physics set
 };
 
 class BoxCollider : public Collider {

@@ -27,10 +27,12 @@ public:
     Vector2 ClosestPoint(Vector2 position) const;
     bool OverlapPoint(Vector2 point) const;
 
-    detail::PhysicsSlot physicsSlot;
-
 protected:
     void OnDisable() final;
+
+private:
+    friend class detail::ColliderSet<Collider2D>;
+    detail::PhysicsSlot physicsSlot;  // bookkeeping of the physics set
 };
 
 class BoxCollider2D : public Collider2D {
