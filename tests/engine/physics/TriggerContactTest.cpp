@@ -267,6 +267,14 @@ TEST_F(TriggerContactTest, TwoDimensionalCollidersTouchOnlyEachOther) {
     FixedStep();
     EXPECT_EQ(Seen(), "Zone:enter2D:Coin Coin:enter2D:Zone Zone:stay2D:Coin Coin:stay2D:Zone "
                       "Zone:exit2D:Coin Coin:exit2D:Zone");
+
+    // The layer matrix serves 2D colliders too.
+    seen.clear();
+    coin->transform().SetPosition({1.2f, 0, 0});
+    coin->layer = 9;
+    engine::Physics::IgnoreLayerCollision(0, 9);
+    FixedStep();
+    EXPECT_EQ(Seen(), "");
 }
 
 TEST_F(TriggerContactTest, ARotatedTwoDimensionalBoxTurnsWithTheObject) {
