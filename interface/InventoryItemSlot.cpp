@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
 #include "interface/InventoryUI.h"
+#include "interface/TutorialManager.h"
 
 // --- operations
 
@@ -31,4 +32,5 @@ void InventoryItemSlot::SelectItem() {
     if (!itemData->isSeed && !itemData->isDecorativeTree) return;
     if (InventoryUI::Instance) InventoryUI::Instance->UnselectAllSlots();
     SetSelected(true);
+    if (itemData->isSeed) TutorialManager::Report(TutorialManager::TutorialActionType::SelectSeed);
 }

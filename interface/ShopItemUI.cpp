@@ -4,6 +4,8 @@
 
 #include "foundation/CoinManager.h"
 #include "foundation/InventoryManager.h"
+#include "interface/TutorialManager.h"
+#include "interface/UIManager.h"
 
 // --- lifecycle
 
@@ -40,10 +42,15 @@ void ShopItemUI::Purchase() {
 
 // --- helpers
 
-void ShopItemUI::Grant(bool /*paidWithCoins*/) {
+void ShopItemUI::Grant(bool paidWithCoins) {
     if (InventoryManager::Instance) InventoryManager::Instance->AddItem(itemData);
     // A video's reward may arrive after the player left the stand: no confirmation then.
     if (object().activeInHierarchy()) StartRoutine(ShowPurchased());
+    if (!TutorialManager::IsRunning()) return;
+    TutorialManager::Report(TutorialManager::TutorialActionType::BuySeed);
+    // A coin purchase during the tutorial closes the seed panel; a video purchase leaves it open.
+    if (paidWithCoins && UIManager::Instance)
+        if (engine::Object* panel = UIManager::Instance->seedShop.get()) panel->SetActive(false);
 }
 
 engine::Routine ShopItemUI::ShowPurchased() {

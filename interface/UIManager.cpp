@@ -1,21 +1,218 @@
 #include "interface/UIManager.h"
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/NumberText.h"
+#include "engine/tween/Tween.h"
+#include "foundation/CoinManager.h"
+#include "combat/BaseSlot.h"
+#include "combat/CapturedEnemy.h"
+#include "combat/VelkorInputs.h"
+
 engine::Handle<UIManager> UIManager::Instance;
+
+namespace {
+
+constexpr float kCoinEffectSeconds = 2.0f;  // real time
+constexpr float kParticleSeconds = 0.4f;    // game time
+constexpr float kPoseSettleSeconds = 0.1f;
+constexpr int kVideoCoins = 100;
+
+// Fire and forget: nothing waits for the interstitial.
+void ShowInterstitial() {}
+
+// The callback runs only when the video's reward is earned, later, and never once `owner` is gone.
+void ShowRewardedVideo(const engine::Lifetime* owner, std::function<void()> onReward) {
+    (void)owner;
+    (void)onReward;
+    engine::Log::Warning("No ad service: the rewarded video is skipped");
+}
+
+}  // namespace
 
 // --- lifecycle
 
 void UIManager::OnCreate() {
     if (!Instance) Instance = this;
+    engine::Handle<UIManager> self(this);
+    if (watchAdButton) watchAdButton->onClick.AddListener([self] { self->OnWatchAd(); });
+    if (coinUnlockButton) coinUnlockButton->onClick.AddListener([self] { self->OnCoinUnlock(); });
 }
 
-// --- operations (the panels arrive with the hub itself)
+void UIManager::OnStart() {
+    if (engine::Object* player = Player.get()) input = player->GetComponent<Velkor::VelkorInputs>();
+}
 
-void UIManager::ShowBreakButton(GardenPlot*) {}
+// --- operations called by the gameplay
 
-void UIManager::HideBreakButton() {}
+void UIManager::ShowBreakButton(GardenPlot*) {
+    breakButton->object().SetActive(true);
+    breakButton->onClick.RemoveAllListeners();
+    engine::Handle<UIManager> self(this);
+    breakButton->onClick.AddListener([self] { self->HarvestCurrentPlot(); });
+}
 
-void UIManager::ShowUnlockPanel(BaseSlot*) {}
+void UIManager::HideBreakButton() {
+    breakButton->onClick.RemoveAllListeners();
+    breakButton->object().SetActive(false);
+}
 
-void UIManager::ShowRewardPanel(CapturedEnemy*) {}
+void UIManager::ShowUnlockPanel(BaseSlot* slot) {
+    if (!slot) return;
+    currentSlot = slot;
+    basePriceTxt->SetText("$ " + std::to_string(slot->basePrice));
+    WriteRemainingAds(*slot);
+    unlockPanel->SetActive(true);
+}
 
-void UIManager::PlayCoinEffect() {}
+void UIManager::ShowRewardPanel(CapturedEnemy* enemy) {
+    currentRewardEnemy = enemy;
+    rewardPanel->SetActive(true);
+}
+
+void UIManager::PlayCoinEffect() {
+    engine::Object* effect = coinsEffect.get();
+    if (!effect) return;
+    effect->SetActive(true);
+    engine::Handle<engine::Object> target(effect);
+    // Each call hides it on its own timer, which runs on while the game is paused.
+    engine::Tweens::DelayedCall(kCoinEffectSeconds, [target] {
+        if (engine::Object* o = target.get()) o->SetActive(false);
+    });
+}
+
+// --- pause menu
+
+void UIManager::Pause() {
+    pausePanel->SetActive(true);
+    engine::Time::SetTimeScale(0);
+}
+
+void UIManager::Resume() {
+    engine::Time::SetTimeScale(1);
+    ShowInterstitial();
+    pausePanel->SetActive(false);
+}
+
+void UIManager::Home() {
+    engine::Time::SetTimeScale(1);
+    ShowInterstitial();
+    engine::SceneManager::LoadScene("MainMenu");
+}
+
+void UIManager::Restart() {
+    engine::Time::SetTimeScale(1);
+    ShowInterstitial();
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex);
+}
+
+// --- unlock and reward panels
+
+void UIManager::HideUnlockPanel() {
+    unlockPanel->SetActive(false);
+    currentSlot.Reset();
+}
+
+void UIManager::OnWatchAd() {
+    if (!currentSlot) return;
+    // The video counts for the slot it was asked for, whatever the panel shows when it pays.
+    engine::Handle<BaseSlot> slot = currentSlot;
+    engine::Handle<UIManager> self(this);
+    ShowRewardedVideo(this, [self, slot] {
+        engine::Log::Info("Simulating ad watched!");
+        BaseSlot* watched = slot.get();
+        if (!watched) return;
+        watched->AddAdProgress();
+        UIManager* hub = self.get();
+        if (!hub || !(hub->currentSlot == slot)) return;
+        hub->WriteRemainingAds(*watched);
+        if (watched->isUnlocked) hub->HideUnlockPanel();
+    });
+}
+
+void UIManager::OnCoinUnlock() {
+    BaseSlot* slot = currentSlot.get();
+    if (!slot) return;
+    if (CoinManager::Instance && CoinManager::Instance->TrySpendCoins(slot->basePrice)) {
+        slot->UnlockBase();
+        HideUnlockPanel();
+        return;
+    }
+    engine::Log::Info("Not enough coins!");
+}
+
+void UIManager::OnWatchAdButton() {
+    // The unlock goes to the enemy the video was asked for.
+    engine::Handle<CapturedEnemy> enemy = currentRewardEnemy;
+    engine::Handle<UIManager> self(this);
+    ShowRewardedVideo(this, [self, enemy] {
+        if (UIManager* hub = self.get()) hub->SimulateAdWatch(enemy);
+    });
+}
+
+void UIManager::CloseRewardPanel() { rewardPanel->SetActive(false); }
+
+// --- harvest button
+
+void UIManager::OnBreakButtonClicked() {}
+
+// --- coins and effects
+
+void UIManager::addCoins() {
+    ShowRewardedVideo(this, [] {
+        if (CoinManager::Instance) CoinManager::Instance->AddCoins(kVideoCoins);
+    });
+}
+
+void UIManager::PlayParticle() { StartRoutine(ParticleRoutine()); }
+
+// --- camera poses
+
+void UIManager::GardenPose() { StartPose(0); }
+void UIManager::BuyPose() { StartPose(1); }
+void UIManager::SellPose() { StartPose(2); }
+
+// --- helpers
+
+void UIManager::SimulateAdWatch(const engine::Handle<CapturedEnemy>& enemy) {
+    if (CapturedEnemy* rewarded = enemy.get()) rewarded->UnlockAndAddToInventory();
+    rewardPanel->SetActive(false);
+}
+
+void UIManager::HarvestCurrentPlot() {
+    HideBreakButton();
+}
+
+void UIManager::WriteRemainingAds(const BaseSlot& slot) {
+    remainigAds->SetText(engine::FormatIndexed("{0}/{1}", slot.RemainingAds(), slot.adsRequired));
+}
+
+engine::Routine UIManager::ParticleRoutine() {
+    engine::Handle<engine::Object> particle = coinParticle;
+    particle->SetActive(true);
+    co_await engine::WaitSeconds(kParticleSeconds);
+    if (particle) particle->SetActive(false);
+}
+
+void UIManager::StartPose(size_t index) {
+    if (index >= playerPoses.size()) {
+        engine::Log::Warning("UIManager: no pose marker " + std::to_string(index));
+        return;
+    }
+    StartRoutine(SellPoseSequence(playerPoses[index]));
+}
+
+engine::Routine UIManager::SellPoseSequence(engine::Handle<engine::Object> pose) {
+    engine::Handle<Velkor::VelkorInputs> looked = input;
+    if (looked) looked->SetEnabled(false);
+    Player->transform().SetPositionAndRotation(pose->transform().position(), pose->transform().rotation());
+    co_await engine::NextFrame();
+    // Without a controller and its camera target the camera is not turned.
+    co_await engine::WaitSeconds(kPoseSettleSeconds);
+    if (looked) looked->SetEnabled(true);
+}

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/FoundationData.h"
 #include "scenes/GamePlayCombat.h"
+#include "scenes/GamePlayInterface.h"
 #include "scenes/SettingsTestScene.h"
 
 namespace scenes {
@@ -31,6 +32,7 @@ void BuildGamePlay() {
     camera->AddComponent<engine::Camera>();
     BuildFoundationGamePlay();
     BuildCombatGamePlay(camera);
+    BuildInterfaceGamePlay();
 }
 
 }  // namespace scenes

@@ -7,7 +7,6 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -21,7 +20,6 @@ namespace interfacetest {
 class InterfaceTest : public foundationtest::FoundationTest {
 protected:
     void SetUp() override {
-        engine::InstallEngineSystems();  // input edges, tweens and audio, once per process
         FoundationTest::SetUp();
         scenes::BuildFoundationServices();
         engine::AudioLog::Clear();

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/prefs/Preferences.h"
 #include "interface/BuyShop.h"
 #include "interface/SellItemUI.h"
 #include "interface/SellShop.h"
 #include "interface/SellUIManager.h"
 #include "interface/ShopItemUI.h"
+#include "interface/TutorialManager.h"
+#include "interface/UIManager.h"
 #include "scenes/InterfaceData.h"
 #include "tests/interface/InterfaceTest.h"
 
@@ -99,6 +102,29 @@ TEST_F(SeedStandTest, ClosingMidConfirmationLeavesNoLabelStanding) {
     shop->Close();
     shop->Interact();
     EXPECT_FALSE(carrotRow->purchasedText->object().activeSelf());
+}
+
+TEST_F(SeedStandTest, DuringTheTutorialACoinPurchaseReportsBuySeedAndClosesThePanel) {
+    Object* host = Make("Hub");
+    auto* hub = host->AddComponent<UIManager>();
+    hub->seedShop = panel;
+    TutorialManager::TutorialStep buy;
+    buy.actionType = TutorialManager::TutorialActionType::BuySeed;
+    auto* tutorial = Make("TutorialManager")->AddComponent<TutorialManager>();
+    tutorial->instructionText = MakeLabel("instructionText");
+    tutorial->steps = {buy, buy};
+    Open();
+    ASSERT_EQ(tutorial->GetCurrentStepIndex(), 0);
+    carrotRow->buyButton->Click();
+    EXPECT_EQ(tutorial->GetCurrentStepIndex(), 1);
+    EXPECT_FALSE(panel->activeSelf());
+
+    engine::Preferences::SetInt("TutorialCompleted", 1);
+    Open();
+    carrotRow->buyButton->Click();
+    EXPECT_EQ(tutorial->GetCurrentStepIndex(), 1);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(InventoryManager::Instance->items.size(), 2u);
 }
 
 TEST_F(SeedStandTest, CloseClicksAndHidesThePanel) {
