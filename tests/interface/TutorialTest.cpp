@@ -259,12 +259,12 @@ TEST_F(TutorialTriggerTest, ATriggerWorksOnlyAtItsStepThenRemovesItself) {
     MakeTutorial({MakeStep("One", Action::BuySeed), MakeStep("Two", Action::SelectSeed),
                   MakeStep("Base", Action::PlaceZorblin), MakeStep("End", Action::None, false)});
     Start();
-    TutorialTrigger* trigger = MakeTrigger(Action::PlaceZorblin, 2);
+    engine::Handle<Object> volume(&MakeTrigger(Action::PlaceZorblin, 2)->object());
     Object* player = Walker("Player");
     tutorial->TriggerNextStep(Action::BuySeed);
     Visit(player);  // step 1: nothing, and it stays
     EXPECT_EQ(Current(), 1);
-    EXPECT_FALSE(trigger->object().IsDestroyed());
+    EXPECT_TRUE(volume);
 
     Object* enemy = Walker("Enemy");
     tutorial->TriggerNextStep(Action::SelectSeed);
@@ -272,7 +272,7 @@ TEST_F(TutorialTriggerTest, ATriggerWorksOnlyAtItsStepThenRemovesItself) {
     EXPECT_EQ(Current(), 2);
     Visit(player);
     EXPECT_EQ(Current(), 3);
-    EXPECT_TRUE(trigger->object().IsDestroyed());
+    EXPECT_FALSE(volume);
 }
 
 TEST_F(TutorialTriggerTest, ANegativeStepWorksAtAnyStepAndCanStay) {
