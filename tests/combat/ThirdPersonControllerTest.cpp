@@ -11,6 +11,8 @@
 #include "combat/ThirdPersonController.h"
 #include "combat/VelkorInputs.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/audio/Tones.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/TouchControls.h"
@@ -266,6 +268,30 @@ TEST_F(ThirdPersonControllerTest, WithoutAMainCameraTheStickWorksInWorldSpace) {
     Frames(60);
     EXPECT_GT(player->transform().position().x, 1.0f);
     EXPECT_FLOAT_EQ(controller->targetRotation(), 90.0f);
+}
+
+TEST_F(ThirdPersonControllerTest, FootstepsAndLandingsPlayOnlyAboveHalfWeight) {
+    controller->FootstepAudioClips = {engine::MakeTone("Step", 200, 0.05f)};
+    controller->LandingAudioClip = engine::MakeTone("Land", 100, 0.05f);
+    Frames(1);
+    engine::AudioLog::Clear();
+    for (float weight : {0.5f, 0.51f, 1.0f}) {
+        engine::AnimationEvent e;
+        e.animatorClipWeight = weight;
+        player->SendMessage("OnFootstep", e);
+        player->SendMessage("OnLand", e);
+    }
+    EXPECT_EQ(engine::AudioLog::Count(engine::AudioEvent::AtPoint, "Step"), 2);
+    EXPECT_EQ(engine::AudioLog::Count(engine::AudioEvent::AtPoint, "Land"), 2);
+    ASSERT_FALSE(engine::AudioLog::Events().empty());
+    EXPECT_FLOAT_EQ(engine::AudioLog::Events().back().volume, 0.5f);
+
+    controller->FootstepAudioClips.clear();  // silent steps; landings still play
+    engine::AnimationEvent full;
+    player->SendMessage("OnFootstep", full);
+    player->SendMessage("OnLand", full);
+    EXPECT_EQ(engine::AudioLog::Count(engine::AudioEvent::AtPoint, "Step"), 2);
+    EXPECT_EQ(engine::AudioLog::Count(engine::AudioEvent::AtPoint, "Land"), 3);
 }
 
 struct GroundCase {
