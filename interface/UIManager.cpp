@@ -1,5 +1,6 @@
 #include "interface/UIManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -8,10 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/NumberText.h"
+#include "engine/math/Quaternion.h"
 #include "engine/tween/Tween.h"
 #include "foundation/CoinManager.h"
 #include "combat/BaseSlot.h"
 #include "combat/CapturedEnemy.h"
+#include "combat/ThirdPersonController.h"
 #include "combat/VelkorInputs.h"
 
 engine::Handle<UIManager> UIManager::Instance;
@@ -20,6 +23,7 @@ namespace {
 
 constexpr float kCoinEffectSeconds = 2.0f;  // real time
 constexpr float kParticleSeconds = 0.4f;    // game time
+constexpr float kPoseTurnSeconds = 0.5f;
 constexpr float kPoseSettleSeconds = 0.1f;
 constexpr int kVideoCoins = 100;
 
@@ -45,7 +49,10 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnStart() {
-    if (engine::Object* player = Player.get()) input = player->GetComponent<Velkor::VelkorInputs>();
+    if (engine::Object* player = Player.get()) {
+        controller = player->GetComponent<Velkor::ThirdPersonController>();
+        input = player->GetComponent<Velkor::VelkorInputs>();
+    }
 }
 
 // --- operations called by the gameplay
@@ -208,11 +215,31 @@ void UIManager::StartPose(size_t index) {
 }
 
 engine::Routine UIManager::SellPoseSequence(engine::Handle<engine::Object> pose) {
+    engine::Handle<Velkor::ThirdPersonController> turned = controller;
     engine::Handle<Velkor::VelkorInputs> looked = input;
+    if (turned) turned->SetEnabled(false);
     if (looked) looked->SetEnabled(false);
     Player->transform().SetPositionAndRotation(pose->transform().position(), pose->transform().rotation());
     co_await engine::NextFrame();
+
     // Without a controller and its camera target the camera is not turned.
+    if (turned && turned->VistrelCameraTarget) {
+        engine::Handle<engine::Object> target = turned->VistrelCameraTarget;
+        const engine::Quaternion targetRotation = Player->transform().rotation();
+        const engine::Quaternion startRotation = target->transform().rotation();
+        float t = 0;
+        while (t < 1) {
+            t += engine::Time::deltaTime() / kPoseTurnSeconds;
+            target->transform().SetRotation(engine::Quaternion::Slerp(startRotation, targetRotation, std::min(t, 1.0f)));
+            co_await engine::NextFrame();
+        }
+        target->transform().SetRotation(targetRotation);
+        // The controller's own camera rotation goes on from here.
+        const engine::Vector3 euler = target->transform().eulerAngles();
+        if (turned) turned->SetCameraYawPitch(euler.y, euler.x);
+    }
+
     co_await engine::WaitSeconds(kPoseSettleSeconds);
+    if (turned) turned->SetEnabled(true);
     if (looked) looked->SetEnabled(true);
 }

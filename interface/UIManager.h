@@ -19,6 +19,7 @@ class GardenPlot;
 class BaseSlot;
 class CapturedEnemy;
 namespace Velkor {
+class ThirdPersonController;
 class VelkorInputs;
 }
 
@@ -34,6 +35,7 @@ public:
     std::vector<engine::Handle<engine::Object>> playerPoses;  // 0 garden, 1 seed stand, 2 sell stand
 
 private:
+    engine::Handle<Velkor::ThirdPersonController> controller;  // found on Player on the first frame
     engine::Handle<Velkor::VelkorInputs> input;                // found on Player on the first frame
 
 public:

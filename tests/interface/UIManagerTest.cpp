@@ -5,9 +5,11 @@
 
 #include "combat/BaseSlot.h"
 #include "combat/CapturedEnemy.h"
+#include "combat/ThirdPersonController.h"
 #include "combat/VelkorInputs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
 #include "interface/UIManager.h"
 #include "tests/interface/InterfaceTest.h"
 
@@ -176,6 +178,25 @@ TEST_F(UIManagerTest, APoseWhilePausedPlacesThePlayerAndWaitsForTheGameToGoOn) {
     hub->Resume();
     Frames(8);  // a frame, then 0.1 s
     EXPECT_TRUE(input->enabled());
+}
+
+TEST_F(UIManagerTest, APoseTurnsTheCameraTargetOverHalfASecondAndHandsTheControllerItsYaw) {
+    player->AddComponent<engine::CharacterController>();
+    auto* controller = player->AddComponent<Velkor::ThirdPersonController>();
+    Object* target = Make("VistrelCameraTarget");  // not under the player: the turn starts at 0
+    controller->VistrelCameraTarget = target;
+    Frames(1);
+    hub->BuyPose();
+    EXPECT_FALSE(controller->enabled());
+    Frames(1, 0.25f);  // half way
+    EXPECT_NEAR(target->transform().eulerAngles().y, 90.0f, 1.0f);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(target->transform().eulerAngles().y, 180.0f, 0.01f);
+    EXPECT_NEAR(controller->targetYaw(), 180.0f, 0.01f);
+    EXPECT_NEAR(controller->targetPitch(), 0.0f, 0.01f);
+    Frames(1, 0.25f);  // 0.1 s later the controls come back
+    EXPECT_TRUE(controller->enabled());
+    EXPECT_TRUE(player->GetComponent<Velkor::VelkorInputs>()->enabled());
 }
 
 TEST_F(UIManagerTest, TheFirstHubStaysRegistered) {
