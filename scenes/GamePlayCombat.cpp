@@ -195,10 +195,9 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     health->anim = animator;
     health->capturedPrefab = CapturedForm(kind.c_str());
 
-    auto* bar = Child(root, "HealthBar", {0, 2.2f, 0});
-    bar->AddComponent<engine::Image>()->color = Color::FromBytes(40, 40, 40);
-    auto* fill = Child(bar, "healthFill");
-    auto* fillImage = fill->AddComponent<engine::Image>();
+    // The bar's back, then its fill drawn over it; both right above the head.
+    Child(root, "healthBar", {0, 2.2f, 0})->AddComponent<engine::Image>()->color = Color::FromBytes(40, 40, 40);
+    auto* fillImage = Child(root, "healthFill", {0, 2.2f, 0})->AddComponent<engine::Image>();
     fillImage->color = Color::FromBytes(220, 60, 50);
     health->healthFill = fillImage;
     health->hitPoint = &Child(root, "hitPoint", {0, 1.0f, 0})->transform();
