@@ -24,6 +24,7 @@
 #include "interface/BuyShop.h"
 #include "interface/InteractionTrigger.h"
 #include "interface/InventoryUI.h"
+#include "interface/dummy.h"
 #include "interface/SellShop.h"
 #include "interface/SellUIManager.h"
 #include "interface/ShopItemUI.h"
@@ -404,6 +405,7 @@ void BuildInterfaceGamePlay() {
     BuildSellStand(canvas);
     BuildRewardShop(canvas);
     BuildTutorial(canvas);
+    Object::Create("dummy")->AddComponent<dummy>();
 }
 
 }  // namespace scenes
