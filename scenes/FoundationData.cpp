@@ -15,6 +15,7 @@
 #include "foundation/InventoryManager.h"
 #include "foundation/ItemDatabase.h"
 #include "interface/InventoryUI.h"
+#include "scenes/GardenTemplates.h"
 
 namespace scenes {
 namespace {
@@ -24,68 +25,19 @@ using engine::Object;
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-constexpr Color kLeafGreen{0.25f, 0.65f, 0.2f, 1};
-constexpr Color kStemGreen{0.35f, 0.55f, 0.15f, 1};
-constexpr Color kBark{0.45f, 0.3f, 0.15f, 1};
-
-Object* AddPart(Object* root, const char* name, PrimitiveShape shape, Color color, Vector3 position, Vector3 scale) {
-    auto* part = Object::Create(name, &root->transform());
-    part->transform().SetLocalPosition(position);
-    part->transform().SetLocalScale(scale);
-    auto* renderer = part->AddComponent<engine::Renderer>();
-    renderer->shape = shape;
-    renderer->color = color;
-    return part;
-}
-
-// A small green sprout: shown for the first growth second and held in the hand.
-engine::TemplateRef SaplingTemplate(std::string name) {
-    return std::make_shared<engine::Template>(std::move(name), [](const std::string& rootName) {
-        auto* root = Object::Create(rootName);
-        AddPart(root, "Stem", PrimitiveShape::Cylinder, kStemGreen, {0, 0.15f, 0}, {0.05f, 0.15f, 0.05f});
-        AddPart(root, "Leaves", PrimitiveShape::Sphere, kLeafGreen, {0, 0.32f, 0}, {0.22f, 0.12f, 0.22f});
-        return root;
-    });
-}
-
-// A grown plant: a stalk with a coloured head. Growth scales the plant from unit size
-// up to the root scale given here and turns it to the root rotation.
-engine::TemplateRef PlantTemplate(std::string name, Color head, PrimitiveShape headShape, float rootScale,
-                                  float yawDegrees) {
-    return std::make_shared<engine::Template>(
-        std::move(name), [=](const std::string& rootName) {
-            auto* root = Object::Create(rootName);
-            root->transform().SetLocalScale(Vector3::one() * rootScale);
-            root->transform().SetLocalEulerAngles({0, yawDegrees, 0});
-            AddPart(root, "Stalk", PrimitiveShape::Cylinder, kStemGreen, {0, 0.4f, 0}, {0.1f, 0.4f, 0.1f});
-            AddPart(root, "Foliage", PrimitiveShape::Sphere, kLeafGreen, {0, 0.8f, 0}, {0.5f, 0.25f, 0.5f});
-            AddPart(root, "Head", headShape, head, {0, 1.0f, 0.15f}, {0.35f, 0.35f, 0.35f});
-            return root;
-        });
-}
-
-// A decorative tree: trunk and crown, taller than any plant. Its root carries the
-// "trees" tag of a grown decorative tree.
-engine::TemplateRef TreeTemplate(std::string name, Color crown, float rootScale) {
-    return std::make_shared<engine::Template>(std::move(name), [=](const std::string& rootName) {
-        auto* root = Object::Create(rootName);
-        root->tag = "trees";
-        root->transform().SetLocalScale(Vector3::one() * rootScale);
-        AddPart(root, "Trunk", PrimitiveShape::Cylinder, kBark, {0, 0.75f, 0}, {0.25f, 0.75f, 0.25f});
-        AddPart(root, "Crown", PrimitiveShape::Sphere, crown, {0, 1.9f, 0}, {1.4f, 1.2f, 1.4f});
-        return root;
-    });
-}
+constexpr Color kAppleRed{0.85f, 0.1f, 0.1f, 1};
+constexpr int kTreeFruits = 5;
 
 struct RecordData {
     const char* itemID;
     const char* itemName;
     int price;
-    Color color;  // icon tint and the grown head's colour
+    Color color;  // icon tint and the grown head's colour (a tree's crown)
     bool isSeed;
     bool isDecorativeTree;
     PrimitiveShape headShape;
     float rootScale;
+    TurretData turret;  // a seed's grown plant
 };
 
 engine::Asset<InventoryItem> MakeRecord(const RecordData& d) {
@@ -95,8 +47,9 @@ engine::Asset<InventoryItem> MakeRecord(const RecordData& d) {
     item->price = d.price;
     const std::string stem = std::string(1, static_cast<char>(std::toupper(d.itemID[0]))) + (d.itemID + 1);
     item->plantPrefab = SaplingTemplate(stem + "Sapling");
-    item->grownPlantPrefab = d.isDecorativeTree ? TreeTemplate(stem, d.color, d.rootScale)
-                                                : PlantTemplate(stem + "Plant", d.color, d.headShape, d.rootScale, 0);
+    item->grownPlantPrefab =
+        d.isDecorativeTree ? TreeTemplate(stem, d.color, kAppleRed, d.rootScale, kTreeFruits)
+                           : PlantTemplate(stem + "Plant", d.color, d.headShape, d.rootScale, d.turret);
     item->isSeed = d.isSeed;
     item->isDecorativeTree = d.isDecorativeTree;
     item->itemID = d.itemID;
@@ -109,14 +62,22 @@ engine::Asset<InventoryItem> MakeRecord(const RecordData& d) {
 
 const std::vector<engine::Asset<InventoryItem>>& ItemCatalogue() {
     static const std::vector<engine::Asset<InventoryItem>> catalogue = [] {
+        // Turrets: fire rate (s), damage, projectile speed (units/s), lifetime (s). An enemy has
+        // 10 health; the dearer seeds kill faster.
         const RecordData records[] = {
-            {"carrot", "Carrot", 10, Color{1.0f, 0.5f, 0.1f, 1}, true, false, PrimitiveShape::Cone, 1.2f},
-            {"tomato", "Tomato", 20, Color{0.9f, 0.15f, 0.1f, 1}, true, false, PrimitiveShape::Sphere, 1.3f},
-            {"pumpkin", "Pumpkin", 35, Color{1.0f, 0.6f, 0.05f, 1}, true, false, PrimitiveShape::Sphere, 1.5f},
-            {"brinjal", "Brinjal", 50, Color{0.4f, 0.1f, 0.5f, 1}, true, false, PrimitiveShape::Capsule, 1.4f},
-            // The reward pack's seed: plants and grows like the others.
-            {"Klonkin1", "Klonkin", 75, Color{0.1f, 0.8f, 0.7f, 1}, true, false, PrimitiveShape::Cube, 1.6f},
-            {"appleTree", "Apple Tree", 100, Color{0.2f, 0.55f, 0.15f, 1}, false, true, PrimitiveShape::Sphere, 2.0f},
+            {"carrot", "Carrot", 10, Color{1.0f, 0.5f, 0.1f, 1}, true, false, PrimitiveShape::Cone, 1.2f,
+             {1.0f, 4, 14, 4}},
+            {"tomato", "Tomato", 20, Color{0.9f, 0.15f, 0.1f, 1}, true, false, PrimitiveShape::Sphere, 1.3f,
+             {0.8f, 5, 14, 4}},
+            {"pumpkin", "Pumpkin", 35, Color{1.0f, 0.6f, 0.05f, 1}, true, false, PrimitiveShape::Sphere, 1.5f,
+             {1.2f, 10, 12, 4}},
+            {"brinjal", "Brinjal", 50, Color{0.4f, 0.1f, 0.5f, 1}, true, false, PrimitiveShape::Capsule, 1.4f,
+             {0.5f, 5, 16, 4}},
+            // The reward pack's seed, also the rewarded plant of the menu: plants and grows like the others.
+            {"Klonkin1", "Klonkin", 75, Color{0.1f, 0.8f, 0.7f, 1}, true, false, PrimitiveShape::Cube, 1.6f,
+             {0.4f, 10, 18, 4}},
+            {"appleTree", "Apple Tree", 100, Color{0.2f, 0.55f, 0.15f, 1}, false, true, PrimitiveShape::Sphere, 2.0f,
+             {}},
         };
         std::vector<engine::Asset<InventoryItem>> items;
         for (const auto& r : records) items.push_back(MakeRecord(r));

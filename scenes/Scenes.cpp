@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/FoundationData.h"
 #include "scenes/GamePlayCombat.h"
+#include "scenes/GamePlayGarden.h"
 #include "scenes/GamePlayInterface.h"
 #include "scenes/SettingsTestScene.h"
 
@@ -32,6 +33,7 @@ void BuildGamePlay() {
     camera->AddComponent<engine::Camera>();
     BuildFoundationGamePlay();
     BuildCombatGamePlay(camera);
+    BuildGardenGamePlay();
     BuildInterfaceGamePlay();
 }
 

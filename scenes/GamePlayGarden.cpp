@@ -1,0 +1,163 @@
+#include "scenes/GamePlayGarden.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/LookAtConstraint.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "foundation/InventoryItem.h"
+#include "garden/FiringZone.h"
+#include "garden/GardenPlot.h"
+#include "garden/GardenPlotTrigger.h"
+#include "garden/LookAtCameraAssigner.h"
+#include "garden/PlantingSystem.h"
+#include "garden/PlayerItemDisplay.h"
+#include "garden/ProjectilePool.h"
+#include "garden/ProjectilePoolManager.h"
+#include "garden/RewardPlantTrigger.h"
+#include "garden/ScaleAnimator.h"
+#include "scenes/FoundationData.h"
+#include "scenes/GardenTemplates.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::PrimitiveShape;
+using engine::Vector3;
+
+// The enemy path runs along z = 14 from x = -15 to x = 15; three zones cover it.
+constexpr float kPathZ = 14;
+constexpr float kZoneXs[] = {-10, 0, 10};
+constexpr Vector3 kZoneSize{10, 4, 5};
+constexpr Vector3 kRewardOfferAt{-16, 0, 3};
+constexpr Vector3 kGardenSignAt{-10, 0, 4.5f};
+
+Object* Visual(Object* parent, const char* name, PrimitiveShape shape, Color color, Vector3 position, Vector3 scale) {
+    auto* part = Object::Create(name, &parent->transform());
+    part->transform().SetLocalPosition(position);
+    part->transform().SetLocalScale(scale);
+    auto* renderer = part->AddComponent<engine::Renderer>();
+    renderer->shape = shape;
+    renderer->color = color;
+    return part;
+}
+
+engine::BoxCollider* TriggerBox(Object* o, Vector3 size, Vector3 center = Vector3::zero()) {
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->size = size;
+    box->center = center;
+    box->isTrigger = true;
+    return box;
+}
+
+void BuildPlots() {
+    for (int i = 0; i < kGardenPlots; ++i) {
+        auto* plot = Object::Create("GardenPlot" + std::to_string(i + 1));
+        plot->layer = kGardenLayer;
+        plot->transform().SetPosition(PlotPosition(i));
+        Visual(plot, "Soil", PrimitiveShape::Cube, Color{0.4f, 0.26f, 0.13f, 1}, {0, 0.05f, 0}, {2.4f, 0.1f, 2.4f});
+        // Shown while the plot is highlighted as free; it pops in when shown.
+        Object* highlight = Visual(plot, "highlightVisual", PrimitiveShape::Plane, Color{1, 1, 0.6f, 0.5f},
+                                   {0, 0.12f, 0}, {0.26f, 1, 0.26f});
+        highlight->AddComponent<ScaleAnimator>()->duration = 0.25f;
+        highlight->SetActive(false);
+        // One trigger volume: the tap ray reaches it and the player standing on it is seen.
+        TriggerBox(plot, {2.4f, 1.5f, 2.4f}, {0, 0.75f, 0});
+        auto* garden = plot->AddComponent<GardenPlot>();
+        garden->highlightVisual = highlight;
+        plot->AddComponent<GardenPlotTrigger>();
+    }
+}
+
+void BuildFiringZones() {
+    int n = 0;
+    for (float x : kZoneXs) {
+        auto* zone = Object::Create("FiringZone" + std::to_string(++n));
+        zone->transform().SetPosition({x, 0, kPathZ});
+        TriggerBox(zone, kZoneSize, {0, kZoneSize.y / 2, 0});
+        zone->AddComponent<FiringZone>();
+    }
+}
+
+void BuildProjectiles() {
+    auto* pool = Object::Create("ProjectilePool")->AddComponent<ProjectilePool>();
+    pool->projectilePrefab = ProjectileTemplate();
+    pool->poolSize = kSharedPoolSize;
+    Object::Create("ProjectilePoolManager")->AddComponent<ProjectilePoolManager>()->pool = pool;
+}
+
+// The seed in the player's hand: a hand point on the player and the player's animator.
+void BuildHandDisplay() {
+    Object* player = Object::FindWithTag("Player");
+    if (!player) player = Object::Create("Player");
+    auto* hand = Object::Create("handHolder", &player->transform());
+    hand->transform().SetLocalPosition({-0.4f, 1.0f, 0.6f});
+    auto* animator = player->GetComponentInChildren<engine::Animator>(true);
+    if (!animator) {
+        animator = player->AddComponent<engine::Animator>();
+        animator->AddBool("isHolding");
+    }
+    auto* display = player->AddComponent<PlayerItemDisplay>();
+    display->handHolder = &hand->transform();
+    display->animator = animator;
+}
+
+engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
+    for (const auto& item : ItemCatalogue())
+        if (item->itemID == id) return item;
+    return nullptr;
+}
+
+void BuildRewardOffer() {
+    auto* offer = Object::Create("RewardPlantTrigger");
+    offer->transform().SetPosition(kRewardOfferAt);
+    Visual(offer, "Pedestal", PrimitiveShape::Cylinder, Color{0.1f, 0.8f, 0.7f, 1}, {0, 0.25f, 0},
+           {1.2f, 0.25f, 1.2f});
+    TriggerBox(offer, {2, 2, 2}, {0, 1, 0});
+    offer->AddComponent<RewardPlantTrigger>()->rewardPlant = CatalogueRecord(kRewardedPlantID);
+}
+
+// A sign by the garden that always turns to the camera.
+void BuildGardenSign() {
+    auto* sign = Object::Create("GardenSign");
+    sign->transform().SetPosition(kGardenSignAt);
+    Visual(sign, "Post", PrimitiveShape::Cylinder, Color{0.45f, 0.3f, 0.15f, 1}, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f});
+    auto* board = Visual(sign, "Board", PrimitiveShape::Quad, Color{0.9f, 0.8f, 0.5f, 1}, {0, 1.4f, 0},
+                         {1.4f, 0.7f, 1});
+    board->AddComponent<engine::LookAtConstraint>();
+    board->AddComponent<LookAtCameraAssigner>();
+}
+
+}  // namespace
+
+Vector3 PlotPosition(int index) {
+    const int column = index % 3, row = index / 3;
+    return kFirstPlot + Vector3{kPlotSpacing * static_cast<float>(column), 0, kPlotSpacing * static_cast<float>(row)};
+}
+
+void BuildGardenGamePlay() {
+    engine::BuildScope scope;
+    engine::LayerMask::SetLayerName(kGardenLayer, "Garden");
+    engine::LayerMask::SetLayerName(kProjectileLayer, "Projectile");
+    engine::Physics::IgnoreLayerCollision(kProjectileLayer, kProjectileLayer);
+    engine::Physics::IgnoreLayerCollision(kProjectileLayer, kGardenLayer);
+
+    BuildPlots();
+    BuildFiringZones();
+    BuildProjectiles();
+    Object::Create("PlantingSystem")->AddComponent<PlantingSystem>();
+    BuildHandDisplay();
+    BuildRewardOffer();
+    BuildGardenSign();
+}
+
+}  // namespace scenes
