@@ -37,7 +37,7 @@ using engine::Vector3;
 // The enemy path runs along z = 14 from x = -15 to x = 15; three zones cover it.
 constexpr float kPathZ = 14;
 constexpr float kZoneXs[] = {-10, 0, 10};
-constexpr Vector3 kZoneSize{10, 4, 5};
+constexpr Vector3 kZoneSize{10, 4, 3};
 constexpr Vector3 kRewardOfferAt{-16, 0, 3};
 constexpr Vector3 kGardenSignAt{-10, 0, 4.5f};
 

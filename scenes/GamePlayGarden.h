@@ -13,7 +13,7 @@ namespace scenes {
 inline constexpr int kGardenPlots = 6;
 // The plots stand in two rows of three, left of the base slots, between the
 // player's start and the enemy path; GardenPlot1 is the nearest on the left.
-inline constexpr engine::Vector3 kFirstPlot{-13, 0, 7};
+inline constexpr engine::Vector3 kFirstPlot{-13, 0, 8};
 inline constexpr float kPlotSpacing = 3.0f;
 inline constexpr int kSharedPoolSize = 48;  // projectiles made when the scene loads
 inline constexpr const char* kRewardedPlantID = "Klonkin1";

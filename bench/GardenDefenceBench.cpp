@@ -1,0 +1,123 @@
+// Frame cost (the Time column: milliseconds per frame) of the gameplay scene under a full defence: 100 grown turret
+// plants firing from the shared projectile pool at a wave of walking enemies
+// (10 to 1,000 on the path at once), headless, through the real frame loop
+// with every phase (physics contacts included).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "combat/EnemyHealth.h"
+#include "combat/EnemyRegistry.h"
+#include "combat/EnemySpawner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Preferences.h"
+#include "foundation/InventoryItem.h"
+#include "garden/PlantFireController.h"
+#include "garden/ProjectilePool.h"
+#include "garden/ProjectilePoolManager.h"
+#include "scenes/FoundationData.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vector3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTurrets = 100;
+
+// The gameplay scene, loaded as the game loads it, with `enemies` walking the
+// path at once and, when `defended`, kTurrets grown plants firing at them.
+class DefendedGarden {
+public:
+    DefendedGarden(int enemies, bool defended) {
+        app::DriverOptions options;
+        options.headless = true;
+        app::Driver::SetUp(options);
+        engine::Preferences::UseMemory();
+        engine::Log::SetEcho(false);
+        app::Driver::Boot();
+        engine::SceneManager::LoadScene("GamePlay");
+        engine::SceneManager::ApplyPendingLoad();
+
+        // A steady wave: the spawner sends one enemy a frame (it waits whole frames), and a
+        // walk of `enemies` frames keeps `enemies` on the path. They cannot die, so the count
+        // holds while the turrets hit them.
+        spawner = Object::FindObjectOfType<EnemySpawner>();
+        const int kinds = static_cast<int>(spawner->enemyPrefabs.size());
+        spawner->poolSizePerType = enemies / kinds + 2;
+        spawner->spawnDelay = kFrame * 0.5f;
+        spawner->moveDuration = kFrame * static_cast<float>(enemies);
+        if (defended) PlantTurrets();
+        engine::Runtime::Step(kFrame);  // the spawner's first frame makes the pool
+        for (const auto& enemy : spawner->pool) {
+            enemy->maxHealth = 1 << 30;
+            enemy->currentHealth = 1 << 30;
+        }
+        // The wave fills the path, the pool has grown to what the turrets need.
+        engine::Runtime::StepFrames(enemies + 120, kFrame);
+    }
+    ~DefendedGarden() { engine::Runtime::Reset(); }
+
+    int Walking() const {
+        int n = 0;
+        for (const auto& enemy : spawner->pool) n += enemy && enemy->object().activeSelf() ? 1 : 0;
+        return n;
+    }
+    int Flying() const {
+        const ProjectilePool& pool = *ProjectilePoolManager::Instance->pool;
+        return pool.MadeCount() - static_cast<int>(pool.pool.size());
+    }
+
+private:
+    // Twenty columns of five plants, of every seed kind, between the plots and the path.
+    static void PlantTurrets() {
+        std::vector<engine::Asset<InventoryItem>> seeds;
+        for (const auto& item : scenes::ItemCatalogue())
+            if (item->isSeed) seeds.push_back(item);
+        ProjectilePool* shared = ProjectilePoolManager::Instance->pool.get();
+        for (int i = 0; i < kTurrets; ++i) {
+            const auto& seed = seeds[static_cast<size_t>(i) % seeds.size()];
+            Object* plant = engine::Instantiate(*seed->grownPlantPrefab);
+            plant->transform().SetPosition({-14.25f + 1.5f * static_cast<float>(i % 20), 0,
+                                            4.0f + 1.5f * static_cast<float>(i / 20)});
+            auto* turret = plant->GetComponent<PlantFireController>();
+            turret->pool = shared;
+            turret->StartAutoFire();
+        }
+    }
+
+    EnemySpawner* spawner = nullptr;
+};
+
+void BM_GardenDefenceFrame(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    DefendedGarden garden(enemies, true);
+    for (auto _ : state) engine::Runtime::Step(kFrame);
+    state.counters["walking"] = garden.Walking();
+    state.counters["registered"] = static_cast<double>(EnemyRegistry::activeEnemies.size());
+    state.counters["projectiles"] = garden.Flying();
+}
+BENCHMARK(BM_GardenDefenceFrame)
+    ->Arg(10)->Arg(100)->Arg(250)->Arg(500)->Arg(750)->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same scene and wave without the turrets, so the difference
+// is the defence's share of the frame.
+void BM_UndefendedWaveFrame(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    DefendedGarden garden(enemies, false);
+    for (auto _ : state) engine::Runtime::Step(kFrame);
+    state.counters["walking"] = garden.Walking();
+}
+BENCHMARK(BM_UndefendedWaveFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
