@@ -54,7 +54,7 @@ void PlantingSystem::HandleInput(Vector3 screenPos) {
     plot->Plant(seed);
     TutorialManager::Report(TutorialManager::TutorialActionType::PlantSeed);
     if (InventoryManager::Instance) InventoryManager::Instance->RemoveItem(seed);
-    if (auto* panel = Object::FindObjectOfType<InventoryUI>()) panel->RefreshUI();
+    if (InventoryUI::Instance) InventoryUI::Instance->RefreshUI();
     if (PlayerItemDisplay::Instance) PlayerItemDisplay::Instance->ClearItemInHand();
     selectedSeed = nullptr;
     ClearAllHighlights();
