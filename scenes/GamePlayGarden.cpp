@@ -4,7 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/LookAtConstraint.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -95,10 +97,20 @@ void BuildProjectiles() {
     Object::Create("ProjectilePoolManager")->AddComponent<ProjectilePoolManager>()->pool = pool;
 }
 
+// The scene's player (tagged "Player"), built but not yet awake.
+Object* FindPlayer() {
+    for (Object* root : engine::SceneManager::RootObjects(false))
+        if (root->CompareTag("Player")) return root;
+    return nullptr;
+}
+
 // The seed in the player's hand: a hand point on the player and the player's animator.
 void BuildHandDisplay() {
-    Object* player = Object::FindWithTag("Player");
-    if (!player) player = Object::Create("Player");
+    Object* player = FindPlayer();
+    if (!player) {
+        engine::Log::Error("The gameplay scene has no player to hold the seeds");
+        return;
+    }
     auto* hand = Object::Create("handHolder", &player->transform());
     hand->transform().SetLocalPosition({-0.4f, 1.0f, 0.6f});
     auto* animator = player->GetComponentInChildren<engine::Animator>(true);
