@@ -39,7 +39,7 @@ private:
     engine::Handle<Velkor::VelkorInputs> input;                // found on Player on the first frame
 
 public:
-    // The base-slot unlock panel (private scene data in spirit: only the scene sets them).
+    // The base-slot unlock panel and its parts; only the scene sets them.
     engine::Handle<engine::Object> unlockPanel;
     engine::Handle<engine::Button> watchAdButton;
     engine::Handle<engine::Button> coinUnlockButton;
