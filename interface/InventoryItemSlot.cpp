@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "foundation/AudioManager.h"
+#include "garden/PlantingSystem.h"
+#include "garden/PlayerItemDisplay.h"
 #include "interface/InventoryUI.h"
 #include "interface/TutorialManager.h"
 
@@ -30,7 +32,9 @@ void InventoryItemSlot::SelectItem() {
     if (!itemData) return;
     // A record marked both ways takes the seed path; only a seed reports to the tutorial.
     if (!itemData->isSeed && !itemData->isDecorativeTree) return;
+    if (PlantingSystem::Instance) PlantingSystem::Instance->selectedSeed = itemData;
     if (InventoryUI::Instance) InventoryUI::Instance->UnselectAllSlots();
     SetSelected(true);
+    if (PlayerItemDisplay::Instance) PlayerItemDisplay::Instance->ShowItemInHand(itemData);
     if (itemData->isSeed) TutorialManager::Report(TutorialManager::TutorialActionType::SelectSeed);
 }

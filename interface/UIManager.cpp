@@ -16,6 +16,7 @@
 #include "combat/CapturedEnemy.h"
 #include "combat/ThirdPersonController.h"
 #include "combat/VelkorInputs.h"
+#include "garden/GardenPlot.h"
 
 engine::Handle<UIManager> UIManager::Instance;
 
@@ -57,7 +58,8 @@ void UIManager::OnStart() {
 
 // --- operations called by the gameplay
 
-void UIManager::ShowBreakButton(GardenPlot*) {
+void UIManager::ShowBreakButton(GardenPlot* plot) {
+    currentPlot = plot;
     breakButton->object().SetActive(true);
     breakButton->onClick.RemoveAllListeners();
     engine::Handle<UIManager> self(this);
@@ -66,6 +68,7 @@ void UIManager::ShowBreakButton(GardenPlot*) {
 
 void UIManager::HideBreakButton() {
     breakButton->onClick.RemoveAllListeners();
+    currentPlot.Reset();
     breakButton->object().SetActive(false);
 }
 
@@ -166,7 +169,9 @@ void UIManager::CloseRewardPanel() { rewardPanel->SetActive(false); }
 
 // --- harvest button
 
-void UIManager::OnBreakButtonClicked() {}
+void UIManager::OnBreakButtonClicked() {
+    if (currentPlot) HarvestCurrentPlot();
+}
 
 // --- coins and effects
 
@@ -192,6 +197,7 @@ void UIManager::SimulateAdWatch(const engine::Handle<CapturedEnemy>& enemy) {
 }
 
 void UIManager::HarvestCurrentPlot() {
+    if (GardenPlot* plot = currentPlot.get()) plot->BreakPlant();
     HideBreakButton();
 }
 

@@ -29,6 +29,11 @@ public:
     static engine::Handle<UIManager> Instance;
     engine::Handle<engine::Button> breakButton;  // the harvest button
 
+private:
+    engine::Handle<GardenPlot> currentPlot;  // the plot the harvest button acts on; empty while hidden
+
+public:
+
     engine::Handle<engine::Object> coinParticle;
     engine::Handle<engine::Object> pausePanel;
     engine::Handle<engine::Object> Player;
@@ -92,6 +97,7 @@ public:
     void OnCoinUnlock();
 
     // --- inspection
+    GardenPlot* CurrentPlot() const { return currentPlot.get(); }
     BaseSlot* CurrentSlot() const { return currentSlot.get(); }
     CapturedEnemy* CurrentRewardEnemy() const { return currentRewardEnemy.get(); }
 

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "engine/input/InputFeed.h"
+#include "engine/prefs/Preferences.h"
+#include "garden/PlantingSystem.h"
+#include "garden/PlayerItemDisplay.h"
 #include "interface/InventoryItemSlot.h"
 #include "interface/InventoryUI.h"
+#include "interface/TutorialManager.h"
 #include "scenes/InterfaceData.h"
 #include "tests/interface/InterfaceTest.h"
 
@@ -139,6 +143,58 @@ TEST_F(InventoryPanelTest, TheFirstPanelStaysRegistered) {
     auto* second = Make("Second")->AddComponent<InventoryUI>();
     EXPECT_EQ(InventoryUI::Instance.get(), ui);
     EXPECT_NE(second, ui);
+}
+
+// --- the planting selection (with the garden's planting service and hand display)
+
+class SeedSelectionTest : public InventoryPanelTest {
+protected:
+    void SetUp() override {
+        InventoryPanelTest::SetUp();
+        planting = Make("PlantingSystem")->AddComponent<PlantingSystem>();
+        hand = Make("Player")->AddComponent<PlayerItemDisplay>();
+        TutorialManager::TutorialStep select;
+        select.actionType = TutorialManager::TutorialActionType::SelectSeed;
+        tutorial = Make("TutorialManager")->AddComponent<TutorialManager>();
+        tutorial->instructionText = MakeLabel("instructionText");
+        tutorial->steps = {select, select, select};
+        Frames(1);
+    }
+    InventoryItemSlot* Row(int i) const { return ui->allSlots[static_cast<size_t>(i)].get(); }
+
+    PlantingSystem* planting = nullptr;
+    PlayerItemDisplay* hand = nullptr;
+    TutorialManager* tutorial = nullptr;
+};
+
+TEST_F(SeedSelectionTest, PickingASeedSelectsItForPlantingShowsItInHandAndTellsTheTutorial) {
+    InventoryManager::Instance->AddItem(Record("carrot"));
+    InventoryManager::Instance->AddItem(Record("tomato"));
+    Row(0)->SelectItem();
+    Row(1)->SelectItem();
+    EXPECT_EQ(planting->selectedSeed, Record("tomato"));
+    ASSERT_NE(hand->CurrentItem(), nullptr);
+    EXPECT_EQ(hand->CurrentItem()->name, Record("tomato")->plantPrefab->name() + "(Clone)");
+    EXPECT_EQ(tutorial->GetCurrentStepIndex(), 2);
+
+    // A rebuild keeps the selection and the hand, with no row highlighted.
+    InventoryManager::Instance->AddItem(Record("carrot"));
+    EXPECT_EQ(planting->selectedSeed, Record("tomato"));
+    EXPECT_NE(hand->CurrentItem(), nullptr);
+}
+
+TEST_F(SeedSelectionTest, ATreeIsSelectedWithoutATutorialReportAndACompletedTutorialHearsNothing) {
+    InventoryManager::Instance->AddItem(Record("appleTree"));
+    Row(0)->SelectItem();
+    EXPECT_EQ(planting->selectedSeed, Record("appleTree"));
+    EXPECT_TRUE(Row(0)->IsSelected());
+    EXPECT_EQ(tutorial->GetCurrentStepIndex(), 0);
+
+    engine::Preferences::SetInt("TutorialCompleted", 1);
+    InventoryManager::Instance->AddItem(Record("carrot"));
+    Row(1)->SelectItem();
+    EXPECT_EQ(planting->selectedSeed, Record("carrot"));
+    EXPECT_EQ(tutorial->GetCurrentStepIndex(), 0);
 }
 
 }  // namespace
