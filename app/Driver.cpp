@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 
@@ -16,7 +17,10 @@
 #include "engine/math/NumberText.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
+#include "ads/AdsConfiguration.h"
 #include "scenes/Scenes.h"
+#include "sdk/Simulation.h"
+#include "sdk/corvane/Corvane.h"
 
 namespace app {
 namespace {
@@ -76,6 +80,8 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         ->check(CLI::Range(0LL, static_cast<long long>(std::numeric_limits<uint32_t>::max())));
     cli.add_option("--prefs", prefs, "Preferences file to use instead of the one in the user's data folder");
     cli.add_option("--scenario", scenario, "Run a scenario script headless; the exit code tells whether it passed");
+    std::string config;
+    cli.add_option("--config", config, "Folder of the ads and remote configuration files (default: the repository's config/)");
     cli.add_option("--dt", options.dt, "Real seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
@@ -87,6 +93,7 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (cli.count("--seed")) options.seed = static_cast<uint32_t>(seed);
     if (cli.count("--prefs")) options.prefs = prefs;
     if (cli.count("--scenario")) options.scenario = scenario;
+    if (cli.count("--config")) options.config = config;
     return Run(options, out, err);
 }
 
@@ -104,6 +111,18 @@ void Driver::SetUp(const DriverOptions& options) {
                                                : engine::Preferences::DefaultPath());
     // Always seeded, so one process running twice repeats itself too.
     engine::Random::InitState(options.seed.value_or(0));
+
+    // The outside services answer like live ones, and the remote configuration
+    // service publishes the repository's default answer.
+    sdk::UseTimings(sdk::LiveTimings());
+    AdsConfiguration::UseFolder(options.config.value_or(DefaultConfigFolder()));
+    if (auto error = corvane::Script::PublishFile(AdsConfiguration::RemoteFile()))
+        engine::Log::Error("Remote configuration: " + *error + "; the service answers no values");
+}
+
+std::string Driver::DefaultConfigFolder() {
+    if (const char* folder = std::getenv("GARDEN_CONFIG_DIR"); folder && *folder) return folder;
+    return GARDEN_CONFIG_DIR;
 }
 
 bool Driver::Boot() {

@@ -16,6 +16,7 @@ struct DriverOptions {
     std::optional<uint32_t> seed;     // engine::Random seed; the engine's own start state when unset
     std::optional<std::string> prefs;  // preferences file; Preferences::DefaultPath() when unset
     std::optional<std::string> scenario;
+    std::optional<std::string> config;  // folder of ads.json and remote.json; DefaultConfigFolder() when unset
     double dt = 1.0 / 60.0;           // real seconds per headless frame
 };
 
@@ -38,6 +39,8 @@ public:
     static void SetUp(const DriverOptions& options);
     // Loads build index 0 and applies it at once, so its objects exist before the next frame.
     static bool Boot();
+    // $GARDEN_CONFIG_DIR when set, else the repository's config folder.
+    static std::string DefaultConfigFolder();
 
     // --- the coin balance, for `expect coins` and `print coins`
     // Installed by the game's coin service; an empty function removes it.

@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "scenes/AdsData.h"
+#include "scenes/AdsTestScene.h"
 #include "scenes/FoundationData.h"
 #include "scenes/GamePlayCombat.h"
 #include "scenes/GamePlayGarden.h"
@@ -16,6 +18,7 @@ void RegisterScenes() {
     engine::SceneManager::Register(kBoot, 0, BuildBoot);
     engine::SceneManager::Register(kGamePlay, 1, BuildGamePlay);
     engine::SceneManager::Register(kSettingsTest, kSettingsTestBuildIndex, BuildSettingsTestScene);
+    engine::SceneManager::Register(kAdsTest, kAdsTestBuildIndex, BuildAdsTestScene);
 }
 
 void BuildBoot() {
@@ -23,6 +26,7 @@ void BuildBoot() {
     auto* services = engine::Object::Create("Services");
     engine::Object::DontDestroyOnLoad(services);
     BuildFoundationServices(services);
+    BuildAdServices(services);  // the ad service and the remote configuration share the object
 }
 
 void BuildGamePlay() {

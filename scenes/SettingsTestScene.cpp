@@ -18,6 +18,7 @@
 #include "foundation/CoinManager.h"
 #include "foundation/CoinUI.h"
 #include "foundation/SettingsManager.h"
+#include "scenes/TestSceneUi.h"
 
 namespace scenes {
 namespace {
@@ -40,32 +41,6 @@ public:
         label->SetText(engine::FormatFloat(std::round(music->volume * 100.0f) / 100.0f));
     }
 };
-
-Object* MakeElement(Object* parent, const char* name, Vector2 position, Vector2 size) {
-    auto* element = Object::Create(name, &parent->transform());
-    auto* rect = element->AddComponent<engine::UiRect>();
-    rect->anchoredPosition = position;
-    rect->size = size;
-    return element;
-}
-
-engine::TextLabel* MakeLabel(Object* parent, const char* name, const std::string& text, Vector2 position,
-                             Vector2 size) {
-    auto* label = MakeElement(parent, name, position, size)->AddComponent<engine::Label>();
-    label->text = text;
-    label->fontSize = 32;
-    return label;
-}
-
-// A button with its caption in a child "Text"; `call` names the bound handler.
-Object* MakeButton(Object* parent, const char* name, const char* caption, Vector2 position, const char* call,
-                   std::function<void()> onClick, Color color = Color::FromBytes(70, 120, 200)) {
-    auto* button = MakeElement(parent, name, position, {300, 80});
-    button->AddComponent<engine::Image>()->color = color;
-    button->AddComponent<engine::Button>()->onClick.AddPersistentListener(call, std::move(onClick));
-    MakeLabel(button, "Text", caption, {0, 0}, {300, 80});
-    return button;
-}
 
 // The panel with the two switches and the save button; hidden until opened.
 Object* MakeSettingsPanel(Object* root) {

@@ -4,11 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "sdk/zentara/Zentara.h"
 
 namespace app {
 namespace {
@@ -120,6 +123,15 @@ const char* Usage(CommandKind kind) {
         case CommandKind::PrintTree: return "print tree [PATH]";
         case CommandKind::PrintText: return "print text PATH";
         case CommandKind::PrintPos: return "print pos PATH";
+        case CommandKind::AdsLoad: return "ads NETWORK FORMAT load ok|fail CODE|never";
+        case CommandKind::AdsShow: return "ads NETWORK FORMAT show reward|reward-late|close|fail CODE";
+        case CommandKind::AdsReady: return "ads NETWORK ready true|false";
+        case CommandKind::RemoteValue: return "remote KEY VALUE";
+        case CommandKind::RemoteOrigin: return "remote origin default|cached|remote";
+        case CommandKind::RemoteFail: return "remote fail MESSAGE";
+        case CommandKind::ExpectSdk: return "expect sdk TEXT";
+        case CommandKind::ExpectSdkCount: return "expect sdkcount N TEXT";
+        case CommandKind::PrintSdk: return "print sdk";
     }
     return "?";
 }
@@ -232,10 +244,85 @@ void ParsePrefs(const LineReader& r, Command& c) {
     }
 }
 
+// --- the simulated outside services
+bool OneOf(std::string_view token, std::initializer_list<std::string_view> words) {
+    for (std::string_view w : words)
+        if (token == w) return true;
+    return false;
+}
+
+long long ErrorCodeToken(const LineReader& r, size_t i, CommandKind kind) {
+    if (i >= r.size()) throw Malformed{fmt::format("expected '{}'", Usage(kind))};
+    auto code = zentara::ParseErrorCode(r[i]);
+    if (!code) throw Malformed{fmt::format("'{}' is not an error code (a name such as NoFill, or a number)", r[i])};
+    return static_cast<long long>(*code);
+}
+
+void ParseAds(const LineReader& r, Command& c) {
+    if (r.size() < 3) throw Malformed{"expected 'ads NETWORK FORMAT load|show ...' or 'ads NETWORK ready true|false'"};
+    if (r[1] != "mediation") throw Malformed{fmt::format("unknown ad network '{}' (mediation)", r[1])};
+    c.name = r[1];
+    if (r[2] == "ready") {
+        c.kind = CommandKind::AdsReady;
+        NeedCount(r, c.kind, 4, 4);
+        c.flag = TrueFalse(r[3]);
+        return;
+    }
+    if (!zentara::Script::IsSlot(r[2]))
+        throw Malformed{fmt::format("unknown ad format '{}' (banner, banner2, mrec, interstitial, rewarded, appopen)", r[2])};
+    c.target = r[2];
+    if (r.size() < 4 || (r[3] != "load" && r[3] != "show"))
+        throw Malformed{"expected 'ads NETWORK FORMAT load ...' or 'ads NETWORK FORMAT show ...'"};
+    c.kind = r[3] == "load" ? CommandKind::AdsLoad : CommandKind::AdsShow;
+    NeedCount(r, c.kind, 5, 6);
+    c.text = r[4];
+    if (c.kind == CommandKind::AdsLoad && !OneOf(c.text, {"ok", "fail", "never"}))
+        throw Malformed{fmt::format("'{}' is not ok, fail or never", c.text)};
+    if (c.kind == CommandKind::AdsShow && !OneOf(c.text, {"reward", "reward-late", "close", "fail"}))
+        throw Malformed{fmt::format("'{}' is not reward, reward-late, close or fail", c.text)};
+    if (c.kind == CommandKind::AdsShow && OneOf(c.target, {"banner", "banner2", "mrec"}))
+        throw Malformed{fmt::format("a {} has no show outcome (only full-screen ads do)", c.target)};
+    if (c.text == "fail") c.count = ErrorCodeToken(r, 5, c.kind);
+    else NeedCount(r, c.kind, 5, 5);
+}
+
+void ParseServices(const LineReader& r, Command& c) {
+    if (r[0] == "ads") return ParseAds(r, c);
+    if (r.size() >= 2 && r[1] == "origin") {
+        c.kind = CommandKind::RemoteOrigin;
+        NeedCount(r, c.kind, 3, 3);
+        if (!OneOf(r[2], {"default", "cached", "remote"}))
+            throw Malformed{fmt::format("'{}' is not default, cached or remote", r[2])};
+        c.text = r[2];
+    } else if (r.size() >= 2 && r[1] == "fail") {
+        c.kind = CommandKind::RemoteFail;
+        c.text = r.Rest(2);
+        NeedRest(c.text, c.kind);
+    } else {
+        c.kind = CommandKind::RemoteValue;
+        NeedCount(r, c.kind, 3, std::numeric_limits<size_t>::max());
+        c.name = r[1];
+        c.text = r.Rest(2);
+    }
+}
+
+void ParseSdkExpect(const LineReader& r, Command& c) {
+    if (r[1] == "sdk") {
+        c.kind = CommandKind::ExpectSdk;
+        c.text = r.Rest(2);
+        NeedRest(c.text, c.kind);
+    } else {
+        c.kind = CommandKind::ExpectSdkCount;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.count = Whole(r[2], 0, kIntMax);
+        c.text = r.Rest(3);
+    }
+}
+
 void ParseExpect(const LineReader& r, Command& c) {
     if (r.size() < 2)
         throw Malformed{"expected 'expect log|nolog|logcount|text|quoted|active|exists|pref|coins|near|rot|scale|"
-                        "children|anim|fill|interactable|enabled ...'"};
+                        "children|anim|fill|interactable|enabled|sdk|sdkcount ...'"};
     std::string_view sub = r[1];
     if (sub == "log" || sub == "nolog") {
         c.kind = sub == "log" ? CommandKind::ExpectLog : CommandKind::ExpectNoLog;
@@ -261,6 +348,8 @@ void ParseExpect(const LineReader& r, Command& c) {
         NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
         c.name = r[2];
         c.text = r.Rest(3);
+    } else if (sub == "sdk" || sub == "sdkcount") {
+        ParseSdkExpect(r, c);
     } else if (sub == "coins") {
         c.kind = CommandKind::ExpectCoins;
         NeedCount(r, c.kind, 3, 3);
@@ -316,9 +405,12 @@ void ParseExpect(const LineReader& r, Command& c) {
 }
 
 void ParsePrint(const LineReader& r, Command& c) {
-    if (r.size() < 2) throw Malformed{"expected 'print coins|prefs|log|tree [PATH]|text PATH|pos PATH'"};
+    if (r.size() < 2) throw Malformed{"expected 'print coins|prefs|log|sdk|tree [PATH]|text PATH|pos PATH'"};
     std::string_view sub = r[1];
-    if (sub == "coins" || sub == "prefs" || sub == "log") {
+    if (sub == "sdk") {
+        c.kind = CommandKind::PrintSdk;
+        NeedCount(r, c.kind, 2, 2);
+    } else if (sub == "coins" || sub == "prefs" || sub == "log") {
         c.kind = sub == "coins"   ? CommandKind::PrintCoins
                  : sub == "prefs" ? CommandKind::PrintPrefs
                                   : CommandKind::PrintLog;
@@ -434,6 +526,8 @@ Command ParseCommand(const LineReader& r) {
     } else if (word == "kill") {
         c.kind = CommandKind::Kill;
         NeedCount(r, c.kind, 1, 1);
+    } else if (word == "ads" || word == "remote") {
+        ParseServices(r, c);
     } else if (word == "expect") {
         ParseExpect(r, c);
     } else if (word == "print") {
@@ -523,6 +617,15 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::PrintTree: return "print tree";
         case CommandKind::PrintText: return "print text";
         case CommandKind::PrintPos: return "print pos";
+        case CommandKind::AdsLoad: return "ads load";
+        case CommandKind::AdsShow: return "ads show";
+        case CommandKind::AdsReady: return "ads ready";
+        case CommandKind::RemoteValue: return "remote";
+        case CommandKind::RemoteOrigin: return "remote origin";
+        case CommandKind::RemoteFail: return "remote fail";
+        case CommandKind::ExpectSdk: return "expect sdk";
+        case CommandKind::ExpectSdkCount: return "expect sdkcount";
+        case CommandKind::PrintSdk: return "print sdk";
     }
     return "?";
 }

@@ -7,6 +7,8 @@
 //   glued to a word ("Score#1") is text. The comment and the whitespace
 //   before it go, and so does trailing whitespace (a CRLF file reads the same).
 // - Tokens are separated by spaces or tabs; a PATH is one token.
+// - NETWORK is `mediation`; FORMAT one of banner, banner2, mrec, interstitial,
+//   rewarded, appopen; CODE an error code of the SDK by name (NoFill) or number.
 // - TEXT (and a string VALUE, a button NAME) runs to the end of the line: the
 //   single space after the previous token is dropped, the rest kept as it is.
 //   It may not be empty.
@@ -78,6 +80,16 @@ enum class CommandKind {
     PrintTree,     // print tree [PATH]
     PrintText,     // print text PATH
     PrintPos,      // print pos PATH
+    // --- the simulated outside services: ad networks, remote configuration, their journal
+    AdsLoad,         // ads NETWORK FORMAT load ok|fail CODE|never   (text: ok|fail|never, count: CODE)
+    AdsShow,         // ads NETWORK FORMAT show reward|reward-late|close|fail CODE
+    AdsReady,        // ads NETWORK ready true|false
+    RemoteValue,     // remote KEY VALUE
+    RemoteOrigin,    // remote origin default|cached|remote
+    RemoteFail,      // remote fail MESSAGE
+    ExpectSdk,       // expect sdk TEXT
+    ExpectSdkCount,  // expect sdkcount N TEXT
+    PrintSdk,        // print sdk
 };
 
 enum class PrefType { Int, Float, String };

@@ -13,6 +13,7 @@
 
 #include "app/Driver.h"
 #include "app/scenario/ObjectPath.h"
+#include "app/scenario/ServiceCommands.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -138,6 +139,7 @@ void ScenarioRunner::Step(long long frames, double dt) {
 
 std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
     using engine::Object;
+    if (IsServiceCommand(c.kind)) return ExecuteServiceCommand(c, out_);
     switch (c.kind) {
         // --- set-up
         case CommandKind::Seed:
@@ -368,8 +370,9 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::PrintPos:
             Print(c);
             return std::nullopt;
+        default:  // the outside services, above
+            return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::ExpectAnimator(const Command& c) {

@@ -1,0 +1,209 @@
+#pragma once
+// The game's single ad service. It lives for the whole run on the first
+// scene's persistent object, beside the remote configuration, and drives the
+// mediation SDK (banners, a second banner, a medium rectangle, interstitials,
+// rewarded videos, app-open ads) and the second ad network. Callers ask for
+// ads and forget: nothing returns a result, and a rewarded video pays through
+// a callback that runs only when the SDK reports the reward earned.
+//
+// Every gate reads the remote switches at the moment of the call; the device
+// is online when the internet is reachable by mobile data or a local network.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "ads/AdTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "sdk/kelvane/Kelvane.h"
+#include "sdk/zentara/Zentara.h"
+
+class RemoteConfigurationSetting;
+
+// The second network's identifiers, filled in scene data from the configuration.
+struct KelvaneId {
+    std::string KELVANE_APP_ID;
+    std::string KELVANE_BANNER_AD_ID;
+    std::string KELVANE_INTERTITIAL_AD_ID;
+    std::string KELVANE_AppOpen_AD_ID;
+};
+
+class Ads_Manager : public engine::Component {
+public:
+    // The reward callback: no arguments, no result. Made from any callable; made
+    // with an owner (a scene object or component) it never runs once that owner
+    // is gone, so a stored callback cannot reach into a scene that was left.
+    class RewardUserDelegate {
+    public:
+        RewardUserDelegate() = default;
+        template <class F, class = std::enable_if_t<std::is_invocable_r_v<void, F&> &&
+                                                    !std::is_same_v<std::decay_t<F>, RewardUserDelegate>>>
+        RewardUserDelegate(F&& fn) : fn_(std::forward<F>(fn)) {}
+        template <class F>
+        RewardUserDelegate(const engine::Lifetime* owner, F&& fn)
+            : fn_(std::forward<F>(fn)), owner_(owner ? owner->LifeTokenRef() : nullptr), hasOwner_(true) {}
+        template <class T>
+        RewardUserDelegate(T* owner, void (T::*method)())
+            : RewardUserDelegate(owner, [owner, method] { (owner->*method)(); }) {}
+
+        // Set, and its owner (when it has one) still alive.
+        explicit operator bool() const { return fn_ && (!hasOwner_ || (owner_ && owner_->alive)); }
+        void operator()() const {
+            if (*this) fn_();
+        }
+
+    private:
+        std::function<void()> fn_;
+        std::shared_ptr<engine::LifeToken> owner_;
+        bool hasOwner_ = false;
+    };
+
+    // --- fields, in declaration order (scene data may override every default)
+    engine::Handle<RemoteConfigurationSetting> remoteSetting;  // the remote configuration on the same object
+    static engine::Handle<Ads_Manager> instance;
+    bool isShowBanner = false;          // show each mediation banner as soon as it has loaded
+    bool isDoubleBannerBanner = false;  // register the second mediation banner's handlers
+    static RewardUserDelegate NotifyReward;  // the callback of the rewarded video last shown
+    static std::chrono::system_clock::time_point TimeForAppOpenAds;  // app-open spacing stamp (universal time)
+    static bool firstOpen;              // the first app-open ad of the run is still to be shown
+    std::string ZentaraSdkKey;          // configuration
+    std::string ZentaraBanner, ZentaraBanner2, ZentaraMRec, ZentaraInterstitial, ZentaraRewarded, ZentaraAppOpen;
+    zentara::BannerPosition _BannerPosition = zentara::BannerPosition::TopCenter;
+    zentara::BannerPosition _BannerPosition2 = zentara::BannerPosition::TopCenter;
+    zentara::AdViewPosition _MRecPosition = zentara::AdViewPosition::BottomLeft;
+
+private:
+    bool isBannerShowing = false, isBanner2Showing = false, isMRecShowing = false;  // has loaded
+    int interstitialRetryAttempt = 0, rewardedRetryAttempt = 0;  // consecutive failed loads
+
+public:
+    bool isKelvaneBanner = false;   // banners come from the second network
+    bool isKelvaneAppOpen = false;  // app-open ads come from the second network
+    static AdType adsStatus;        // memory gate of the second network
+    static AdLoadingStatus smallBannerStatus, iAdStatus;
+
+private:
+    kelvane::AdPosition KelvaneBannerPos = kelvane::AdPosition::Top;
+
+public:
+    BannerPos _KelvaneBannerPos = BannerPos::Top;
+    BannerSize _KelvaneBannerSize = BannerSize::Small;
+
+private:
+    std::optional<kelvane::AdSize> bannerSize;
+
+public:
+    KelvaneId KELVANE_ID;
+    bool isKelvaneInitialized = false, isKelvaneBannerInitialized = false;
+    static bool isSmallBannerLoaded;
+    bool notShowad = false;  // no app-open ad when the application regains focus
+
+private:
+    bool adInitialized = false;  // the ready handler ran while online and registered the handlers
+
+public:
+    // Unset when the ads configuration could not be read: the SDK is never
+    // started and ads stay off (the reason was logged when the scene was built).
+    bool adsConfigured = true;
+
+    // --- lifecycle
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    // --- requests from the game (fire and forget)
+    void ShowInterstitial();
+    void ShowRewardedVideo(RewardUserDelegate callback);
+    void ShowSmallBanner();
+    void ShowSmallBanner2();
+    void HideSmallBanner();
+    void HideSmallBanner2();
+    void ShowMediumBanner();
+    void HideMediumBanner();
+    void LoadAllAds();
+    void InitializeZentara();
+    void SetBannerPos(BannerPos position);
+    // Tells the mediation SDK the player's stored consent answer again; the
+    // consent panel calls it once the player has accepted.
+    void UpdateConsent();
+
+    // --- mediation formats: handler registration, creation and requests
+    void InitializeSmallBanner();
+    void InitializeSmallBanner2();
+    void InitializeMediumBanner();
+    void InitializeInterstitialAds();
+    void InitializeRewardedAds();
+    void LoadSmallBanner();
+    void LoadSmallBanner2();
+    void LoadMediumBanner();
+    void LoadInterstitial();
+    void LoadRewardedVideo();
+    void LoadAppOpen();
+    void ResetBannerPos(zentara::BannerPosition position);
+    void ResetBanner2Pos(zentara::BannerPosition position);
+    void ResetMediumBannerPos(zentara::AdViewPosition position);
+
+    // --- revenue: every paid impression goes to analytics and attribution
+    void OnAdRevenuePaidEvent(std::string adUnit, zentara::AdInfo info);
+
+    // --- read by tests and the scene probes
+    bool IsOnline() const;
+    bool IsAdInitialized() const { return adInitialized; }
+    bool BannerLoaded() const { return isBannerShowing; }
+    bool Banner2Loaded() const { return isBanner2Showing; }
+    bool MRecLoaded() const { return isMRecShowing; }
+    int InterstitialRetryAttempt() const { return interstitialRetryAttempt; }
+    int RewardedRetryAttempt() const { return rewardedRetryAttempt; }
+    std::optional<kelvane::AdSize> KelvaneBannerSize() const { return bannerSize; }
+    kelvane::AdPosition KelvaneBannerPosition() const { return KelvaneBannerPos; }
+
+    // Run-wide state back to its start (a new run in the same process).
+    static void ResetStatics();
+
+private:
+    // --- the SDK-ready handler
+    void OnSdkInitialized(zentara::SdkConfiguration configuration);
+
+    // --- event handlers of the formats
+    void OnBannerAdLoadedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnBannerAdFailedEvent(std::string adUnit, zentara::ErrorInfo error);
+    void OnBannerAdClickedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnBannerAdLoadedEvent2(std::string adUnit, zentara::AdInfo info);
+    void OnBannerAdFailedEvent2(std::string adUnit, zentara::ErrorInfo error);
+    void OnBannerAdClickedEvent2(std::string adUnit, zentara::AdInfo info);
+    void OnMRecAdLoadedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnMRecAdFailedEvent(std::string adUnit, zentara::ErrorInfo error);
+    void OnMRecAdClickedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnInterstitialLoadedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnInterstitialFailedEvent(std::string adUnit, zentara::ErrorInfo error);
+    void InterstitialFailedToDisplayEvent(std::string adUnit, zentara::ErrorInfo error, zentara::AdInfo info);
+    void OnInterstitialDismissedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnInterstitialAdClickedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnRewardedAdLoadedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnRewardedAdFailedEvent(std::string adUnit, zentara::ErrorInfo error);
+    void OnRewardedAdFailedToDisplayEvent(std::string adUnit, zentara::ErrorInfo error, zentara::AdInfo info);
+    void OnRewardedAdClickedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnRewardedAdDismissedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnRewardedAdReceivedRewardEvent(std::string adUnit, zentara::Reward reward, zentara::AdInfo info);
+
+    // --- paths of the second network and of app-open ads; they do nothing yet
+    void InitializeKelvane();
+    void InitializeAppOppen();
+
+    // --- helpers
+    // The remote configuration, or null (logged once) when the scene data lacks it.
+    const RemoteConfigurationSetting* Remote();
+    // Seconds before the next try of a load that failed `attempt` times in a row.
+    static float RetryDelay(int attempt);
+
+    bool readyHandlerSubscribed = false;  // one subscription, however often the SDK starts
+    struct Registered {
+        bool banner = false, banner2 = false, mrec = false, interstitial = false, rewarded = false, appOpen = false;
+    } registered;  // each format's handlers are registered once per service
+    bool missingRemoteLogged = false;
+};

@@ -1,0 +1,79 @@
+#include "app/scenario/ServiceCommands.h"
+
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "sdk/Simulation.h"
+#include "sdk/corvane/Corvane.h"
+#include "sdk/zentara/Zentara.h"
+
+namespace app {
+namespace {
+
+zentara::LoadOutcome LoadOutcomeOf(const Command& c) {
+    zentara::LoadOutcome outcome;
+    if (c.text == "fail") outcome = {zentara::LoadOutcome::Fail, static_cast<zentara::ErrorCode>(c.count)};
+    else if (c.text == "never") outcome.kind = zentara::LoadOutcome::Never;
+    return outcome;
+}
+
+zentara::ShowOutcome ShowOutcomeOf(const Command& c) {
+    zentara::ShowOutcome outcome;
+    if (c.text == "reward-late") outcome.kind = zentara::ShowOutcome::RewardLate;
+    else if (c.text == "close") outcome.kind = zentara::ShowOutcome::Close;
+    else if (c.text == "fail") outcome = {zentara::ShowOutcome::Fail, static_cast<zentara::ErrorCode>(c.count)};
+    return outcome;
+}
+
+corvane::ConfigOrigin OriginOf(const std::string& text) {
+    if (text == "default") return corvane::ConfigOrigin::Default;
+    if (text == "cached") return corvane::ConfigOrigin::Cached;
+    return corvane::ConfigOrigin::Remote;
+}
+
+std::string Containing(int n) { return n == 1 ? "1 journal line contains it" : fmt::format("{} journal lines contain it", n); }
+
+}  // namespace
+
+bool IsServiceCommand(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::AdsLoad:
+        case CommandKind::AdsShow:
+        case CommandKind::AdsReady:
+        case CommandKind::RemoteValue:
+        case CommandKind::RemoteOrigin:
+        case CommandKind::RemoteFail:
+        case CommandKind::ExpectSdk:
+        case CommandKind::ExpectSdkCount:
+        case CommandKind::PrintSdk: return true;
+        default: return false;
+    }
+}
+
+std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream& out) {
+    switch (c.kind) {
+        case CommandKind::AdsLoad: zentara::Script::SetLoadOutcome(c.target, LoadOutcomeOf(c)); break;
+        case CommandKind::AdsShow: zentara::Script::SetNextShow(c.target, ShowOutcomeOf(c)); break;
+        case CommandKind::AdsReady: zentara::Script::SetReportsReady(c.flag); break;
+        case CommandKind::RemoteValue: corvane::Script::SetValue(c.name, c.text); break;
+        case CommandKind::RemoteOrigin: corvane::Script::SetOrigin(OriginOf(c.text)); break;
+        case CommandKind::RemoteFail: corvane::Script::FailCoreStart(c.text); break;
+        case CommandKind::ExpectSdk:
+        case CommandKind::ExpectSdkCount: {
+            const int n = sdk::Journal::Count(c.text);
+            if (c.kind == CommandKind::ExpectSdk && n == 0)
+                return fmt::format("none of the {} journal lines contains it", sdk::Journal::Lines().size());
+            if (c.kind == CommandKind::ExpectSdkCount && n != c.count) return Containing(n);
+            break;
+        }
+        case CommandKind::PrintSdk:
+            if (sdk::Journal::Lines().empty()) out << "(no journal lines)\n";
+            for (const auto& line : sdk::Journal::Lines()) out << "sdk: " << line << '\n';
+            break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

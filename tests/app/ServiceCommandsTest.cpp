@@ -1,0 +1,124 @@
+// Scenario commands of the simulated outside services: what each well-formed
+// line parses to, the malformed ones, and their effect on the stand-ins.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/scenario/ScenarioParser.h"
+#include "app/scenario/ServiceCommands.h"
+#include "sdk/Simulation.h"
+#include "sdk/corvane/Corvane.h"
+#include "sdk/zentara/Zentara.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using app::Command;
+using app::CommandKind;
+using app::ParseScenario;
+
+struct WellFormed {
+    const char* line;
+    CommandKind kind;
+    const char* name;
+    const char* target;
+    const char* text;
+    long long count;
+    bool flag;
+};
+
+const WellFormed kWellFormed[] = {
+    {"ads mediation rewarded load ok", CommandKind::AdsLoad, "mediation", "rewarded", "ok", 0, false},
+    {"ads mediation interstitial load fail NoFill", CommandKind::AdsLoad, "mediation", "interstitial", "fail", 204, false},
+    {"ads mediation banner load fail -77", CommandKind::AdsLoad, "mediation", "banner", "fail", -77, false},
+    {"ads mediation banner2 load never", CommandKind::AdsLoad, "mediation", "banner2", "never", 0, false},
+    {"ads mediation rewarded show reward-late", CommandKind::AdsShow, "mediation", "rewarded", "reward-late", 0, false},
+    {"ads mediation appopen show fail 12", CommandKind::AdsShow, "mediation", "appopen", "fail", 12, false},
+    {"ads mediation ready false", CommandKind::AdsReady, "mediation", "", "", 0, false},
+    {"remote bannerad true", CommandKind::RemoteValue, "bannerad", "", "true", 0, false},
+    {"remote someKey two words", CommandKind::RemoteValue, "someKey", "", "two words", 0, false},
+    {"remote origin cached", CommandKind::RemoteOrigin, "", "", "cached", 0, false},
+    {"remote fail no project here", CommandKind::RemoteFail, "", "", "no project here", 0, false},
+    {"expect sdk mediation show rewarded", CommandKind::ExpectSdk, "", "", "mediation show rewarded", 0, false},
+    {"expect sdkcount 2 load rewarded", CommandKind::ExpectSdkCount, "", "", "load rewarded", 2, false},
+    {"print sdk", CommandKind::PrintSdk, "", "", "", 0, false},
+};
+
+TEST(ServiceCommands, WellFormedLines) {
+    for (const WellFormed& w : kWellFormed) {
+        SCOPED_TRACE(w.line);
+        auto parsed = ParseScenario(w.line);
+        ASSERT_TRUE(parsed.ok()) << parsed.errors.front().Message();
+        ASSERT_EQ(parsed.commands.size(), 1u);
+        const Command& c = parsed.commands.front();
+        EXPECT_EQ(c.kind, w.kind);
+        EXPECT_EQ(c.name, w.name);
+        EXPECT_EQ(c.target, w.target);
+        EXPECT_EQ(c.text, w.text);
+        EXPECT_EQ(c.count, w.count);
+        EXPECT_EQ(c.flag, w.flag);
+    }
+}
+
+TEST(ServiceCommands, MalformedLines) {
+    const char* lines[] = {
+        "ads",
+        "ads mediation",
+        "ads other rewarded load ok",
+        "ads mediation video load ok",
+        "ads mediation rewarded load maybe",
+        "ads mediation rewarded load fail",
+        "ads mediation rewarded load fail Oops",
+        "ads mediation rewarded load ok extra",
+        "ads mediation banner show close",
+        "ads mediation rewarded show later",
+        "ads mediation ready yes",
+        "remote onlykey",
+        "remote origin nowhere",
+        "remote fail",
+        "expect sdk",
+        "expect sdkcount x text",
+        "print sdk extra",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(ParseScenario(line).ok());
+    }
+}
+
+class ServiceCommandsRun : public enginetest::EngineTest {};
+
+TEST_F(ServiceCommandsRun, JournalExpectationsCountLines) {
+    sdk::Journal::Record("mediation load rewarded");
+    sdk::Journal::Record("mediation load rewarded");
+    std::ostringstream out;
+    auto run = [&](const char* line) {
+        auto parsed = ParseScenario(line);
+        return app::ExecuteServiceCommand(parsed.commands.front(), out);
+    };
+    EXPECT_FALSE(run("expect sdk load rewarded"));
+    EXPECT_EQ(run("expect sdk load banner"), "none of the 2 journal lines contains it");
+    EXPECT_FALSE(run("expect sdkcount 2 load rewarded"));
+    EXPECT_EQ(run("expect sdkcount 1 load rewarded"), "2 journal lines contain it");
+    run("print sdk");
+    EXPECT_EQ(out.str(), "sdk: mediation load rewarded\nsdk: mediation load rewarded\n");
+}
+
+TEST_F(ServiceCommandsRun, RemoteValuesAreTypedFromTheirText) {
+    std::ostringstream out;
+    for (const char* line : {"remote adInitialization true", "remote ingameadtime 12.5", "remote someKey hello"})
+        app::ExecuteServiceCommand(ParseScenario(line).commands.front(), out);
+    corvane::Services::InitializeAsync();
+    Frames(1);
+    corvane::RemoteConfig::Fetch();
+    Frames(1);
+    const auto& config = corvane::RemoteConfig::appConfig();
+    EXPECT_TRUE(config.GetBool("adInitialization"));
+    EXPECT_EQ(config.GetFloat("ingameadtime"), 12.5f);
+    EXPECT_EQ(config.GetString("someKey"), "hello");
+    EXPECT_FALSE(config.GetBool("someKey", false));  // a text is not a boolean
+}
+
+}  // namespace
