@@ -370,9 +370,18 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::PrintPos:
             Print(c);
             return std::nullopt;
-        default:  // the outside services, above
-            return std::nullopt;
+        case CommandKind::AdsLoad:  // the outside services, above
+        case CommandKind::AdsShow:
+        case CommandKind::AdsReady:
+        case CommandKind::RemoteValue:
+        case CommandKind::RemoteOrigin:
+        case CommandKind::RemoteFail:
+        case CommandKind::ExpectSdk:
+        case CommandKind::ExpectSdkCount:
+        case CommandKind::PrintSdk:
+            return ExecuteServiceCommand(c, out_);
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioRunner::ExpectAnimator(const Command& c) {
