@@ -59,17 +59,9 @@ bool RoutineHandle::IsRunning() const {
     return s && !s->finished;
 }
 
-void Component::Invoke(std::function<void()> fn, float seconds) {
-    auto& w = World::Get();
-    w.delayed.push_back({this, LifeTokenRef(), std::move(fn), {}, Time::timePrecise() + seconds, Time::frameCount(),
-                         w.nextDelayedOrder++});
-}
+void Component::Invoke(std::function<void()> fn, float seconds) { World::Get().AddDelayed(this, std::move(fn), {}, seconds); }
 
-void Component::Invoke(const std::string& name, float seconds) {
-    auto& w = World::Get();
-    w.delayed.push_back(
-        {this, LifeTokenRef(), nullptr, name, Time::timePrecise() + seconds, Time::frameCount(), w.nextDelayedOrder++});
-}
+void Component::Invoke(const std::string& name, float seconds) { World::Get().AddDelayed(this, nullptr, name, seconds); }
 
 void Component::CancelInvoke() { World::Get().CancelDelayedOf(this, nullptr); }
 void Component::CancelInvoke(const std::string& name) { World::Get().CancelDelayedOf(this, &name); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -44,9 +45,9 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() { hooks_ &= ~kHookFixed; }
-    virtual void OnUpdate() { hooks_ &= ~kHookUpdate; }
-    virtual void OnLateUpdate() { hooks_ &= ~kHookLate; }
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -81,10 +82,26 @@ private:
     friend class World;
 
     static constexpr uint8_t kHookUpdate = 1, kHookLate = 2, kHookFixed = 4;
+    static constexpr uint8_t kAllHooks = kHookUpdate | kHookLate | kHookFixed;
+
+    // The per-frame hooks a type overrides, known when it is added: a base
+    // hook that an override calls changes nothing. A hook the engine cannot
+    // name from outside (declared private or protected) is overridden.
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        uint8_t hooks = 0;
+        if constexpr (!requires { &T::OnUpdate; }) hooks |= kHookUpdate;
+        else if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) hooks |= kHookUpdate;
+        if constexpr (!requires { &T::OnLateUpdate; }) hooks |= kHookLate;
+        else if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) hooks |= kHookLate;
+        if constexpr (!requires { &T::OnFixedUpdate; }) hooks |= kHookFixed;
+        else if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>) hooks |= kHookFixed;
+        return hooks;
+    }
 
     Object* object_ = nullptr;
     uint64_t order_ = 0;        // creation order across the run
-    uint8_t hooks_ = kHookUpdate | kHookLate | kHookFixed;  // cleared when a base hook runs
+    uint8_t hooks_ = kAllHooks;  // per-frame hooks the type overrides (set when added)
     bool enabled_ = true;
     bool created_ = false;      // creation hook delivered
     bool enableDelivered_ = false;

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -62,6 +63,16 @@ public:
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
+    // Each handler through the error boundary: one that fails is logged and the rest still run.
+    // For events raised outside any hook (the engine's own notifications).
+    void InvokeGuarded(const char* where, Args... args) const {
+        if (entries_.empty()) return;
+        auto snapshot = entries_;
+        for (const auto& e : snapshot) {
+            if (e.token && !e.token->alive) continue;
+            Boundary::Call(where, [&] { e.fn(args...); });
+        }
+    }
 
 private:
     struct Key {

@@ -57,9 +57,13 @@ public:
     T* operator->() const { return &Deref(); }
     T& operator*() const { return Deref(); }
 
-    // --- identity (by target, whether or not it is still alive)
-    bool operator==(const Handle& other) const { return ptr_ == other.ptr_; }
-    bool operator==(const T* other) const { return ptr_ == other; }
+    // --- identity (by target, whether or not it is still alive). Compared by
+    // life token, which the handle keeps: a new object at a freed target's
+    // address is a different target.
+    bool operator==(const Handle& other) const { return token_ == other.token_; }
+    bool operator==(const T* other) const {
+        return other ? token_ == static_cast<const Lifetime*>(other)->LifeTokenRef() : !token_;
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     // The raw target even when destroyed; only for identity comparisons.
     const T* Identity() const { return ptr_; }

@@ -1,10 +1,8 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Boundary.h"
 
-#include <exception>
 #include <mutex>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,15 +41,7 @@ int MainThreadQueue::Drain() {
         std::lock_guard lock(state.mutex);
         batch.swap(state.pending);
     }
-    for (auto& work : batch) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Main-thread callback failed: ") + e.what());
-        } catch (...) {
-            Log::Error("Main-thread callback failed: unknown exception");
-        }
-    }
+    for (auto& work : batch) Boundary::Call("main-thread callback", work);
     return static_cast<int>(batch.size());
 }
 

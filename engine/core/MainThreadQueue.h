@@ -15,7 +15,8 @@ public:
     // --- main thread
     // Runs, in post order, everything posted before this call began and
     // returns how many ran. Work posted meanwhile waits for the next Drain.
-    // A callback that throws is logged and the rest still run.
+    // Each runs through the error boundary: one that throws is logged as a
+    // failure and the rest still run.
     static int Drain();
     // Drops everything pending without running it.
     static void Clear();

@@ -11,7 +11,7 @@ Object::Object() {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->object_ = this;
-    World::Get().Register(t.get());
+    World::Get().Register(t.get(), 0);
     components_.push_back(std::move(t));
 }
 
@@ -32,11 +32,7 @@ void Object::DontDestroyOnLoad(Object* object) {
     Object* root = object;
     while (root->Parent()) root = root->Parent();
     if (root != object) Log::Warning("DontDestroyOnLoad applies to root objects; keeping the root of " + object->name);
-    std::function<void(Object*)> mark = [&](Object* o) {
-        o->sceneId_ = World::kPersistentScene;
-        for (Transform* child : o->transform_->Children()) mark(&child->object());
-    };
-    mark(root);
+    World::Get().SetScene(root, World::kPersistentScene);
 }
 
 void Object::SetActive(bool active) {
@@ -53,12 +49,8 @@ Object* Object::Parent() const {
     return p ? &p->object() : nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
-    Component* c = component.get();
-    c->object_ = this;
-    components_.push_back(std::move(component));
-    World::Get().Register(c);
-    if (activeInHierarchy_) World::Get().DeliverCreateAndEnable(c);
+void Object::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+    World::Get().AttachComponent(this, std::move(component), hooks);
 }
 
 bool Object::Walk(bool includeInactive, const std::function<bool(const Object&)>& visit) const {

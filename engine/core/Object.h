@@ -53,7 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), Component::HooksOf<T>());
         return raw;
     }
     template <class T>
@@ -135,7 +135,7 @@ private:
     friend class Template;
     Object();
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     // Depth-first from this object; stops when visit returns false. Returns false when stopped.
     bool Walk(bool includeInactive, const std::function<bool(const Object&)>& visit) const;
     static void ForEachLive(const std::function<void(Object&)>& fn);

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,26 @@ const World::SceneEntry* FindEntry(int index) {
     return nullptr;
 }
 
+// The registered entry, or nullptr with the error logged.
+template <class Key>
+const World::SceneEntry* FindLoadable(const Key& key) {
+    const World::SceneEntry* e = FindEntry(key);
+    if (e) return e;
+    if constexpr (std::is_same_v<Key, std::string>)
+        Log::Error("Scene '" + key + "' couldn't be loaded: it is not registered");
+    else
+        Log::Error("Scene with build index " + std::to_string(key) + " couldn't be loaded: it is not registered");
+    return nullptr;
+}
+
+std::shared_ptr<AsyncLoad> Request(const World::SceneEntry* e, bool async) {
+    if (!e) return nullptr;
+    auto& w = World::Get();
+    w.pendingIndex = e->buildIndex;
+    w.pendingAsync = async ? std::make_shared<AsyncLoad>() : nullptr;
+    return w.pendingAsync;
+}
+
 }  // namespace
 
 void SceneManager::Register(const std::string& name, int buildIndex, Builder builder) {
@@ -44,43 +65,16 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) {
     return e ? e->name : std::string();
 }
 
-void SceneManager::LoadScene(const std::string& name) {
-    auto* e = FindEntry(name);
-    if (!e) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
-        return;
-    }
-    World::Get().pendingIndex = e->buildIndex;
-    World::Get().pendingAsync.reset();
-}
+void SceneManager::LoadScene(const std::string& name) { Request(FindLoadable(name), false); }
 
-void SceneManager::LoadScene(int buildIndex) {
-    if (!FindEntry(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: it is not registered");
-        return;
-    }
-    World::Get().pendingIndex = buildIndex;
-    World::Get().pendingAsync.reset();
-}
+void SceneManager::LoadScene(int buildIndex) { Request(FindLoadable(buildIndex), false); }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
-    auto* e = FindEntry(name);
-    if (!e) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
-        return nullptr;
-    }
-    return LoadSceneAsync(e->buildIndex);
+    return Request(FindLoadable(name), true);
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
-    if (!FindEntry(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: it is not registered");
-        return nullptr;
-    }
-    auto load = std::make_shared<AsyncLoad>();
-    World::Get().pendingIndex = buildIndex;
-    World::Get().pendingAsync = load;
-    return load;
+    return Request(FindLoadable(buildIndex), true);
 }
 
 Scene SceneManager::GetActiveScene() { return World::Get().activeScene; }
@@ -119,23 +113,24 @@ void SceneManager::ApplyPendingLoad() {
     if (!entry) return;
     World::SceneEntry chosen = *entry;  // the builder may re-register scenes
 
-    // The old scene's objects go first (persistent ones stay).
+    // The old scene's objects go first (persistent ones stay). The new scene is
+    // already the active one while they go, so whatever their disable and
+    // destroy hooks create belongs to it, and is woken with its objects.
     int oldId = w.activeScene.id;
     std::vector<Object*> old;
     for (auto& o : w.objects)
         if (!o->IsDestroyed() && !o->Parent() && o->SceneId() == oldId) old.push_back(o.get());
-    for (Object* o : old) Object::Destroy(o);
-
     w.activeScene = Scene{chosen.name, chosen.buildIndex, w.nextSceneId++};
     {
         BuildScope scope;
+        for (Object* o : old) Object::Destroy(o);
         Boundary::Call("scene builder '" + chosen.name + "'", [&] { chosen.builder(); });
     }
     if (async) {
         async->progress = 1.0f;
         async->isDone = true;
     }
-    sceneLoaded.Invoke(w.activeScene, LoadSceneMode::Single);
+    sceneLoaded.InvokeGuarded("sceneLoaded handler", w.activeScene, LoadSceneMode::Single);
 }
 
 }  // namespace engine

@@ -43,13 +43,8 @@ Object& Template::Prototype() const {
             if (!root) root = Object::Create(name_);
             // Hidden and never activated: no hook of it ever runs.
             root->SetActive(false);
-            std::function<void(Object*)> hide = [&](Object* o) {
-                o->sceneId_ = World::kHiddenScene;
-                for (Transform* c : o->transform().Children()) hide(&c->object());
-            };
-            hide(root);
+            w.SetScene(root, World::kHiddenScene);
         }
-        (void)w;
         prototype_ = root;
     }
     return *prototype_;

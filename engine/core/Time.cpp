@@ -13,6 +13,7 @@ struct TimeState {
     float scale = 1;
     float maxDelta = 1.0f / 3.0f;
     int64_t frame = 0;
+    bool inFixedStep = false;
 };
 
 TimeState& S() {
@@ -22,7 +23,7 @@ TimeState& S() {
 
 }  // namespace
 
-float Time::deltaTime() { return S().delta; }
+float Time::deltaTime() { return S().inFixedStep ? fixedDeltaTime() : S().delta; }
 float Time::unscaledDeltaTime() { return S().unscaledDelta; }
 int64_t Time::frameCount() { return S().frame; }
 float Time::time() { return static_cast<float>(S().time); }
@@ -43,6 +44,8 @@ void Time::Advance(float realDelta) {
     s.time += s.delta;
     s.frame++;
 }
+
+void Time::SetInFixedStep(bool inside) { S().inFixedStep = inside; }
 
 void Time::Reset() { S() = TimeState{}; }
 

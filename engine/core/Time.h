@@ -8,7 +8,8 @@ namespace engine {
 class Time {
 public:
     // --- this frame
-    static float deltaTime();          // game seconds of this frame
+    // Game seconds of this frame; the fixed step inside fixed-step hooks.
+    static float deltaTime();
     static float unscaledDeltaTime();  // real seconds of this frame
     static float fixedDeltaTime() { return 0.02f; }
     static int64_t frameCount();       // frames begun since start
@@ -28,6 +29,7 @@ public:
 
     // --- driven by the runtime
     static void Advance(float realDelta);
+    static void SetInFixedStep(bool inside);
     static void Reset();
 };
 

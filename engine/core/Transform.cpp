@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -11,9 +10,11 @@ namespace {
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
-Vector3 DivideScale(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
-
 }  // namespace
+
+Vector3 Transform::DivideScale(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 
 Transform::Transform() = default;
 
@@ -48,36 +49,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
-    Object& self = object();
-    if (self.IsDestroyed()) return;
-    if (parent && (parent == this || parent->IsChildOf(*this))) {
-        Log::Error("SetParent would make " + self.name + " its own ancestor; ignored");
-        return;
-    }
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
-    DetachFromParent();
-    if (parent) {
-        parent_ = parent;
-        parent->children_.push_back(this);
-    }
-    if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetRotation(worldRot);
-        localScale_ = parent ? DivideScale(worldScale, parent->lossyScale()) : worldScale;
-    }
-    // The child joins its new root's scene (or stays where it was as a root).
-    if (parent) {
-        int scene = parent->object().SceneId();
-        std::function<void(Transform*)> mark = [&](Transform* t) {
-            t->object().sceneId_ = scene;
-            for (Transform* c : t->children_) mark(c);
-        };
-        mark(this);
-    }
-    World::Get().RefreshActivity(&self);
+    World::Get().Reparent(*this, parent, worldPositionStays);
 }
 
 void Transform::DetachFromParent() {

@@ -74,6 +74,8 @@ private:
     friend class Object;
     friend class World;
     void DetachFromParent();
+    // Component-wise a / b; 0 where b is 0 (a flat parent).
+    static Vector3 DivideScale(Vector3 a, Vector3 b);
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -27,7 +27,10 @@ Object* World::NewObject(std::string name, Transform* parent) {
         o->dormant_ = true;
         built.push_back(o);
     }
-    if (parent && !parent->object().destroyed_) {
+    if (parent && parent->object().destroyed_) {
+        Log::Error("Object '" + o->name + "' created as a root: its parent '" + parent->object().name +
+                   "' is destroyed");
+    } else if (parent) {
         o->transform_->parent_ = parent;
         parent->children_.push_back(o->transform_);
         o->sceneId_ = parent->object().sceneId_;
@@ -36,13 +39,63 @@ Object* World::NewObject(std::string name, Transform* parent) {
     return o;
 }
 
-void World::Register(Component* c) {
+void World::AttachComponent(Object* o, std::unique_ptr<Component> component, uint8_t hooks) {
+    Component* c = component.get();
+    c->object_ = o;
+    o->components_.push_back(std::move(component));
+    if (o->destroyed_) {
+        // Owned by the object so it is freed with it, but never registered: no hook of it runs.
+        Log::Error("Component " + c->TypeName() + " not added: object '" + o->name + "' is destroyed");
+        c->destroyed_ = true;
+        c->MarkDead();
+        return;
+    }
+    Register(c, hooks);
+    if (o->activeInHierarchy_) DeliverCreateAndEnable(c);
+}
+
+void World::Register(Component* c, uint8_t hooks) {
     c->order_ = nextOrder++;
+    c->hooks_ = hooks;
     if (dynamic_cast<Transform*>(c)) return;  // no hooks of its own
     pendingStart.push_back(c);
-    updateList.push_back(c);
-    lateList.push_back(c);
-    fixedList.push_back(c);
+    if (hooks & Component::kHookUpdate) updateList.push_back(c);
+    if (hooks & Component::kHookLate) lateList.push_back(c);
+    if (hooks & Component::kHookFixed) fixedList.push_back(c);
+}
+
+void World::SetScene(Object* o, int sceneId) {
+    o->sceneId_ = sceneId;
+    for (Transform* child : o->transform_->children_) SetScene(&child->object(), sceneId);
+}
+
+void World::Reparent(Transform& child, Transform* parent, bool worldPositionStays) {
+    Object& self = child.object();
+    if (parent == child.parent_ || self.destroyed_) return;
+    if (parent && parent->object().destroyed_) {
+        Log::Error("SetParent of " + self.name + " under '" + parent->object().name + "', which is destroyed; ignored");
+        return;
+    }
+    if (parent && (parent == &child || parent->IsChildOf(child))) {
+        Log::Error("SetParent would make " + self.name + " its own ancestor; ignored");
+        return;
+    }
+    Vector3 worldPos = child.position();
+    Quaternion worldRot = child.rotation();
+    Vector3 worldScale = child.lossyScale();
+    child.DetachFromParent();
+    if (parent) {
+        child.parent_ = parent;
+        parent->children_.push_back(&child);
+    }
+    if (worldPositionStays) {
+        child.SetPosition(worldPos);
+        child.SetRotation(worldRot);
+        child.localScale_ = parent ? Transform::DivideScale(worldScale, parent->lossyScale()) : worldScale;
+    }
+    // The child joins its new root's scene (or stays where it was as a root).
+    if (parent) SetScene(&self, parent->object().sceneId_);
+    RefreshActivity(&self);
 }
 
 void World::DeliverCreateAndEnable(Component* c) {
@@ -59,7 +112,7 @@ void World::DeliverCreateAndEnable(Component* c) {
 }
 
 void World::Wake(Object* o) {
-    // Index loop: a hook may add components; Attach delivers to those itself.
+    // Index loop: a hook may add components; AttachComponent delivers to those itself.
     size_t count = o->components_.size();
     for (size_t i = 0; i < count && i < o->components_.size(); ++i) {
         if (o->destroyed_ || !o->activeInHierarchy_) return;
@@ -79,26 +132,31 @@ void World::Sleep(Object* o) {
     StopRoutinesOf(o);
 }
 
-void World::RefreshActivity(Object* root) {
-    // First settle the flags of the whole subtree, then deliver hooks, so a
-    // hook sees a consistent tree.
-    std::vector<std::pair<Object*, bool>> changed;
-    std::function<void(Object*)> visit = [&](Object* o) {
-        Object* parent = o->Parent();
-        bool want = !o->destroyed_ && !o->dormant_ && o->activeSelf_ && (!parent || parent->activeInHierarchy_);
-        if (want != o->activeInHierarchy_) {
-            o->activeInHierarchy_ = want;
-            for (auto& c : o->components_) c->RefreshRunnable();
-            changed.emplace_back(o, want);
-        }
-        for (Transform* child : o->transform_->children_) visit(&child->object());
-    };
-    visit(root);
+void World::SettleActivity(Object* o, std::vector<std::pair<Object*, bool>>& changed) {
+    Object* parent = o->Parent();
+    bool want = !o->destroyed_ && !o->dormant_ && o->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (want != o->activeInHierarchy_) {
+        o->activeInHierarchy_ = want;
+        for (auto& c : o->components_) c->RefreshRunnable();
+        changed.emplace_back(o, want);
+    }
+    for (Transform* child : o->transform_->children_) SettleActivity(&child->object(), changed);
+}
+
+void World::DeliverActivity(const std::vector<std::pair<Object*, bool>>& changed) {
     for (auto& [o, nowActive] : changed) {
         if (o->destroyed_) continue;
         if (nowActive && o->activeInHierarchy_) Wake(o);
         if (!nowActive && !o->activeInHierarchy_) Sleep(o);
     }
+}
+
+void World::RefreshActivity(Object* root) {
+    // First settle the flags of the whole subtree, then deliver hooks, so a
+    // hook sees a consistent tree.
+    std::vector<std::pair<Object*, bool>> changed;
+    SettleActivity(root, changed);
+    DeliverActivity(changed);
 }
 
 void World::DestroyComponent(Component* c, bool partOfObject) {
@@ -108,6 +166,7 @@ void World::DestroyComponent(Component* c, bool partOfObject) {
         return;
     }
     c->destroyed_ = true;
+    c->MarkDead();  // handles read missing inside its own disable and destroy hooks too
     c->RefreshRunnable();
     if (c->enableDelivered_) {
         c->enableDelivered_ = false;
@@ -116,18 +175,21 @@ void World::DestroyComponent(Component* c, bool partOfObject) {
     if (c->created_) Boundary::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     StopRoutinesOf(c);
     CancelDelayedOf(c, nullptr);
-    c->MarkDead();
     listsDirty = true;
+    if (!partOfObject) shedding.push_back(c->object_);
 }
 
 void World::DestroyObject(Object* root) {
     if (root->destroyed_) return;
-    // Mark the subtree first: handles read missing at once and hooks that run
-    // below cannot revive or re-destroy it.
+    // Mark the subtree first: handles read missing at once (inside its own
+    // hooks too) and hooks that run below cannot revive or re-destroy it.
     std::vector<Object*> subtree;
     std::function<void(Object*)> collect = [&](Object* o) {
         if (o->destroyed_) return;
         o->destroyed_ = true;
+        o->activeInHierarchy_ = false;
+        o->MarkDead();
+        for (auto& c : o->components_) c->MarkDead();
         destroyedPending++;
         subtree.push_back(o);
         for (Transform* child : o->transform_->children_) collect(&child->object());
@@ -135,25 +197,28 @@ void World::DestroyObject(Object* root) {
     collect(root);
     root->transform_->DetachFromParent();
     for (Object* o : subtree) {
-        o->activeInHierarchy_ = false;
-        for (auto& c : o->components_) DestroyComponent(c.get(), true);
-        o->MarkDead();
+        // Index loop: a hook may try to add components (refused, but appended).
+        for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponent(o->components_[i].get(), true);
     }
 }
 
 void World::EndBuild() {
     std::vector<Object*> woken;
     woken.swap(built);
-    for (Object* o : woken) o->dormant_ = false;
+    // The tops of the built trees: a child may have been made before its parent.
+    std::vector<Object*> tops;
     for (Object* o : woken) {
-        if (o->destroyed_) continue;
         Object* parent = o->Parent();
-        o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
-        for (auto& c : o->components_) c->RefreshRunnable();
+        if (!o->destroyed_ && (!parent || !parent->dormant_)) tops.push_back(o);
     }
-    for (Object* o : woken) {
-        if (!o->destroyed_ && o->activeInHierarchy_) Wake(o);
-    }
+    for (Object* o : woken) o->dormant_ = false;
+    std::vector<std::pair<Object*, bool>> changed;
+    for (Object* o : tops) SettleActivity(o, changed);
+    // Creation and enabling in creation order, whatever the tree's shape.
+    std::stable_sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) {
+        return a.first->transform_->order_ < b.first->transform_->order_;
+    });
+    DeliverActivity(changed);
 }
 
 // --- the frame's phases
@@ -165,12 +230,11 @@ void World::RunPhase(std::vector<Component*>& list, uint8_t hookBit, const char*
         Component* c = list[i];
         if (!c->runnable_ || !(c->hooks_ & hookBit)) continue;
         Boundary::Call(c, hookName, [c, hook] { (c->*hook)(); });
-        if (!(c->hooks_ & hookBit)) listsDirty = true;
     }
 }
 
-void World::FlushStarts() {
-    const size_t count = pendingStart.size();
+void World::FlushStarts(size_t eligible) {
+    const size_t count = std::min(eligible, pendingStart.size());
     std::vector<Component*> keep;
     for (size_t i = 0; i < count; ++i) {
         Component* c = pendingStart[i];
@@ -183,7 +247,7 @@ void World::FlushStarts() {
         c->RefreshRunnable();
         Boundary::Call(c, "OnStart", [c] { c->OnStart(); });
     }
-    // Components created by the starts themselves wait for the next frame.
+    // Components created by the queue's callbacks or by the starts themselves wait for the next frame.
     for (size_t i = count; i < pendingStart.size(); ++i) keep.push_back(pendingStart[i]);
     pendingStart.swap(keep);
 }
@@ -193,8 +257,10 @@ void World::FixedSteps() {
     const double step = Time::fixedDeltaTime();
     while (fixedAccumulator + 1e-9 >= step) {
         fixedAccumulator -= step;
+        Time::SetInFixedStep(true);  // the delta reads the fixed step inside these hooks
         RunPhase(fixedList, Component::kHookFixed, "OnFixedUpdate", &Component::OnFixedUpdate);
         ForEachHook(FramePhase::Physics);
+        Time::SetInFixedStep(false);
     }
 }
 
@@ -216,6 +282,14 @@ void World::FreeDestroyed() {
         routinesEnded = 0;
     }
     std::erase_if(delayed, [](const Delayed& d) { return d.done; });
+    // Components destroyed on their own: the lists no longer hold them (compacted above).
+    std::sort(shedding.begin(), shedding.end());
+    shedding.erase(std::unique(shedding.begin(), shedding.end()), shedding.end());
+    for (Object* o : shedding) {
+        if (o->destroyed_) continue;  // freed whole below
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    }
+    shedding.clear();
     if (destroyedPending == 0) return;
     destroyedPending = 0;
     // Detach surviving objects from freed ones is unnecessary: a destroyed
@@ -272,16 +346,14 @@ void World::Resume(std::shared_ptr<RoutineState> keep) {
     s.running = true;
     s.leaf.resume();
     s.running = false;
-    if (s.finished) {  // stopped while it ran
-        s.root = Routine();
-        return;
-    }
     auto root = s.root.handle();
     if (root.done()) {
+        // Reported even when the step also stopped it (deactivating its own object, say).
         if (auto error = root.promise().error)
             Boundary::Report(Boundary::Describe(s.owner, "routine"), error);
         Finish(s);
     }
+    if (s.finished) s.root = Routine();  // destroys the coroutine frames
 }
 
 void World::Finish(RoutineState& s) {
@@ -319,11 +391,18 @@ void World::RunRoutines() {
             case WaitKind::GameSeconds: due = Time::timePrecise() >= s->resumeAt; break;
             case WaitKind::RealSeconds: due = Time::unscaledTimePrecise() >= s->resumeAt; break;
             case WaitKind::Until: {
-                bool ok = Boundary::Call(s->owner, "routine condition", [&] { due = s->until(); });
-                if (!ok) {
-                    Finish(*s);
+                // The condition may deactivate or destroy its own owner, which stops this
+                // routine: keep the callable and the frames alive until it returns.
+                auto condition = std::move(s->until);
+                s->running = true;
+                bool ok = Boundary::Call(s->owner, "routine condition", [&] { due = condition(); });
+                s->running = false;
+                if (!ok) Finish(*s);
+                if (s->finished) {
+                    s->root = Routine();
                     continue;
                 }
+                s->until = std::move(condition);
                 break;
             }
             case WaitKind::None: break;
@@ -337,6 +416,11 @@ void World::RunRoutines() {
 void World::CancelDelayedOf(Component* c, const std::string* message) {
     for (auto& d : delayed)
         if (d.owner == c && (!message || (!d.fn && d.message == *message))) d.done = true;
+}
+
+void World::AddDelayed(Component* owner, std::function<void()> fn, std::string message, float seconds) {
+    delayed.push_back({owner, owner->LifeTokenRef(), std::move(fn), std::move(message), Time::timePrecise() + seconds,
+                       Time::frameCount(), nextDelayedOrder++});
 }
 
 void World::RunDelayed() {
@@ -373,8 +457,9 @@ void World::RunDelayed() {
 void World::StepFrame(float realDelta) {
     inFrame = true;
     Time::Advance(realDelta);
+    const size_t startable = pendingStart.size();
     MainThreadQueue::Drain();
-    FlushStarts();
+    FlushStarts(startable);
     FixedSteps();
     ForEachHook(FramePhase::Input);
     RunPhase(updateList, Component::kHookUpdate, "OnUpdate", &Component::OnUpdate);
@@ -394,11 +479,11 @@ void World::StepFrame(float realDelta) {
 // --- reset
 
 void World::Reset() {
-    for (auto& o : objects)
-        if (!o->destroyed_ && !o->Parent()) DestroyObject(o.get());
-    // Objects left (children whose root was already gone) are destroyed too.
-    for (auto& o : objects)
-        if (!o->destroyed_) DestroyObject(o.get());
+    // Index loops: destroy hooks may create objects, and those go too.
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (!objects[i]->destroyed_ && !objects[i]->Parent()) DestroyObject(objects[i].get());
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (!objects[i]->destroyed_) DestroyObject(objects[i].get());
     routines.clear();
     delayed.clear();
     pendingStart.clear();
@@ -406,6 +491,7 @@ void World::Reset() {
     lateList.clear();
     fixedList.clear();
     listsDirty = false;
+    shedding.clear();
     objects.clear();
     destroyedPending = 0;
     routinesEnded = 0;

@@ -34,6 +34,7 @@ public:
     std::vector<Component*> updateList, lateList, fixedList;
     bool listsDirty = false;
     int destroyedPending = 0;   // objects destroyed and not yet freed
+    std::vector<Object*> shedding;  // live objects with destroyed components to free
     int routinesEnded = 0;      // finished routines not yet pruned
 
     // --- routines and delayed calls
@@ -73,9 +74,18 @@ public:
 
     // --- operations
     Object* NewObject(std::string name, Transform* parent);
-    void Register(Component* c);
+    // Gives `o` the component; on a destroyed object it is refused (logged) and stays inert.
+    void AttachComponent(Object* o, std::unique_ptr<Component> c, uint8_t hooks);
+    // Moves `child` under `parent` (nullptr: a root); refuses a destroyed parent or a cycle.
+    void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
+    // Moves `o` and its subtree into the scene `sceneId`.
+    void SetScene(Object* o, int sceneId);
+    void Register(Component* c, uint8_t hooks);
     // Recomputes active-in-hierarchy below `root` and delivers enabling and disabling.
     void RefreshActivity(Object* root);
+    // Recomputes active-in-hierarchy below `o` from its parent; records the objects that changed.
+    void SettleActivity(Object* o, std::vector<std::pair<Object*, bool>>& changed);
+    void DeliverActivity(const std::vector<std::pair<Object*, bool>>& changed);
     void Wake(Object* o);
     void Sleep(Object* o);
     void DeliverCreateAndEnable(Component* c);
@@ -84,7 +94,8 @@ public:
     void EndBuild();
 
     void RunPhase(std::vector<Component*>& list, uint8_t hookBit, const char* hookName, void (Component::*hook)());
-    void FlushStarts();
+    // Starts the first `eligible` pending components (those created before this frame's queue drain).
+    void FlushStarts(size_t eligible);
     void FixedSteps();
     void RunRoutines();
     void RunDelayed();
@@ -98,6 +109,8 @@ public:
     void StopRoutinesOf(Object* o);
     void StopRoutinesOf(Component* c);
     void CancelDelayedOf(Component* c, const std::string* message);
+    // A delayed call of `fn`, or of the message handler `message` when fn is empty.
+    void AddDelayed(Component* owner, std::function<void()> fn, std::string message, float seconds);
 
     void StepFrame(float realDelta);
     void Reset();

@@ -1,12 +1,15 @@
 #include "engine/tween/Tween.h"
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -17,6 +20,9 @@ struct TweenState {
 
     Kind kind = Kind::Scale;
     Handle<Transform> target;  // set for scale tweens only
+    // Delayed calls end with their owner: a component, or the scene they were made in.
+    std::shared_ptr<LifeToken> owner;
+    int sceneId = 0;
     Vector3 start;
     Vector3 end;
     std::function<void()> call;  // delayed calls: runs at the end of every play
@@ -51,8 +57,13 @@ std::vector<State>& List() {
 
 bool HasTarget(const TweenState& t) { return t.kind == TweenState::Kind::Scale; }
 
-// Active, and its target (if it has one) still exists.
-bool Live(const TweenState& t) { return t.active && (!HasTarget(t) || t.target); }
+// Active, and its target or owner still exists.
+bool Live(const TweenState& t) {
+    if (!t.active) return false;
+    if (HasTarget(t)) return static_cast<bool>(t.target);
+    if (t.owner) return t.owner->alive;
+    return SceneManager::GetActiveScene().id == t.sceneId;
+}
 
 void Begin(TweenState& t) {
     t.started = true;
@@ -104,17 +115,24 @@ void Advance(TweenState& t, double dt) {
     }
     const double duration = t.duration;
     t.elapsed += dt;
-    while (t.elapsed >= duration) {
-        if (t.loops >= 0 && t.playsDone + 1 >= t.loops) {
-            Finish(t);
-            return;
-        }
-        ++t.playsDone;
-        t.elapsed -= duration;
-        RunCall(t);
-        if (!Live(t)) return;  // the call killed it or removed its target
-        if (duration <= 0) break;  // an endless instant tween plays once a frame
+    if (t.elapsed < duration) {
+        Apply(t, t.elapsed / duration);
+        return;
     }
+    // Every play this frame finished at once, however many: the last one (when it is
+    // among them) completes; otherwise the tween goes on from the remainder. The
+    // per-play call runs once for them.
+    const double finished = duration > 0 ? std::floor(t.elapsed / duration) : 1.0;
+    const double left = t.loops < 0 ? finished + 1 : static_cast<double>(t.loops - t.playsDone);
+    if (finished >= left) {
+        Finish(t);
+        return;
+    }
+    if (t.loops >= 0) t.playsDone += static_cast<int>(finished);  // fewer than the plays left
+    else t.playsDone = (t.playsDone + static_cast<int>(std::fmod(finished, 2.0))) % 2;  // endless: only the parity is read
+    t.elapsed = duration > 0 ? std::fmod(t.elapsed, duration) : 0.0;
+    RunCall(t);
+    if (!Live(t)) return;  // the call killed it or removed its target
     Apply(t, duration > 0 ? t.elapsed / duration : 1.0);
 }
 
@@ -202,14 +220,29 @@ TweenHandle Tweens::ScaleTo(Transform& target, Vector3 endValue, float duration)
     return TweenHandle(Add(std::move(s)));
 }
 
-TweenHandle Tweens::DelayedCall(float delay, std::function<void()> fn, bool realTime) {
-    auto s = std::make_shared<TweenState>();
+namespace {
+
+const State& NewCall(State s, float delay, std::function<void()> fn, bool realTime) {
     s->kind = TweenState::Kind::Call;
     s->call = std::move(fn);
     s->duration = delay > 0 ? delay : 0;
     s->ease = Ease::Linear;
     s->realTime = realTime;
-    return TweenHandle(Add(std::move(s)));
+    return Add(std::move(s));
+}
+
+}  // namespace
+
+TweenHandle Tweens::DelayedCall(const Component& owner, float delay, std::function<void()> fn, bool realTime) {
+    auto s = std::make_shared<TweenState>();
+    s->owner = owner.LifeTokenRef();
+    return TweenHandle(NewCall(std::move(s), delay, std::move(fn), realTime));
+}
+
+TweenHandle Tweens::DelayedCall(float delay, std::function<void()> fn, bool realTime) {
+    auto s = std::make_shared<TweenState>();
+    s->sceneId = SceneManager::GetActiveScene().id;
+    return TweenHandle(NewCall(std::move(s), delay, std::move(fn), realTime));
 }
 
 int Tweens::Kill(const Transform& target) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Component;
 class Transform;
 struct TweenState;
 
@@ -68,7 +69,12 @@ public:
     // Uniform scale from the current local scale to (end, end, end).
     static TweenHandle Scale(Transform& target, float endValue, float duration);
     static TweenHandle ScaleTo(Transform& target, Vector3 endValue, float duration);
-    // Calls fn after `delay` seconds; real time unless asked otherwise. Loops call it once a play.
+    // Calls fn after `delay` seconds; real time unless asked otherwise. Loops call it once a
+    // play (once a frame when a frame ends several plays). The call belongs to `owner` and
+    // ends silently with it; a call on a persistent component survives scene loads.
+    static TweenHandle DelayedCall(const Component& owner, float delay, std::function<void()> fn,
+                                   bool realTime = true);
+    // The same, owned by the scene active now: it ends when that scene is unloaded.
     static TweenHandle DelayedCall(float delay, std::function<void()> fn, bool realTime = true);
 
     // --- killing (never completes)

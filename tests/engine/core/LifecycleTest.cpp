@@ -1,10 +1,14 @@
 // The order and the conditions in which the engine calls a component's hooks.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Boundary.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineTest.h"
 
@@ -216,6 +220,162 @@ TEST_F(LifecycleTest, AFailingMessageHandlerIsLoggedWithItsMessageName) {
     o->AddComponent<Receiver>();
     o->SendMessage("OnFootstep", std::string("not a float"));
     EXPECT_EQ(log->Count("Failure in Cat Receiver.OnFootstep"), 1);
+}
+
+}  // namespace
+
+// --- faults around destroyed objects, builds and hook sets
+
+namespace {
+
+using engine::Handle;
+
+TEST_F(LifecycleTest, AComponentAddedToADestroyedObjectIsRefusedAndNeverRuns) {
+    auto* o = Object::Create("Gone");
+    Object::Destroy(o);
+    auto* r = o->AddComponent<Recorder>();
+    EXPECT_TRUE(Handle<Recorder>(r).IsMissing());
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(log->Contains("not added: object 'Gone' is destroyed"));
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+}
+
+class AddsInDestroy : public engine::Component {
+public:
+    void OnDisable() override {
+        for (int i = 0; i < 16; ++i) object().AddComponent<Recorder>("late");
+    }
+    void OnDestroy() override {
+        for (int i = 0; i < 16; ++i) object().AddComponent<Recorder>("later");
+    }
+};
+
+TEST_F(LifecycleTest, ComponentsAddedByTheObjectsOwnDestroyHooksNeverRun) {
+    auto* o = Object::Create("A");
+    o->AddComponent<AddsInDestroy>();
+    o->AddComponent<Recorder>("mine");
+    Frames(1);
+    calls.clear();
+    Object::Destroy(o);
+    EXPECT_EQ(calls, (std::vector<std::string>{"mine.disable", "mine.destroy"}));
+    Frames(2);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(LifecycleTest, AChildMadeBeforeItsParentInOneBuildWakes) {
+    Object* child = nullptr;
+    {
+        engine::BuildScope scope;
+        child = Object::Create("Child");
+        child->AddComponent<Recorder>("child");
+        auto* group = Object::Create("Group");
+        group->AddComponent<Recorder>("group");
+        child->transform().SetParent(&group->transform());
+    }
+    EXPECT_TRUE(child->activeInHierarchy());
+    // Creation order, whatever the tree's shape.
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.create", "child.enable", "group.create", "group.enable"}));
+    Frames(1);
+    EXPECT_EQ(calls.size(), 10u);  // and both run their frames
+}
+
+// Overrides that call the engine's base hooks, as a subclass of a subclass would.
+class CallsBase : public engine::Component {
+public:
+    int updates = 0, lates = 0, fixeds = 0;
+    void OnUpdate() override {
+        ++updates;
+        Component::OnUpdate();
+    }
+    void OnLateUpdate() override {
+        ++lates;
+        Component::OnLateUpdate();
+    }
+    void OnFixedUpdate() override {
+        ++fixeds;
+        Component::OnFixedUpdate();
+    }
+};
+
+class InheritsHooks : public CallsBase {};
+
+TEST_F(LifecycleTest, HooksKeepRunningWhenAnOverrideCallsTheBase) {
+    auto* direct = Object::Create("A")->AddComponent<CallsBase>();
+    CallsBase* inherited = Object::Create("B")->AddComponent<InheritsHooks>();
+    Frames(4, 0.02f);  // one fixed step a frame
+    for (CallsBase* c : {direct, inherited}) {
+        EXPECT_EQ(c->updates, 4);
+        EXPECT_EQ(c->lates, 4);
+        EXPECT_EQ(c->fixeds, 4);
+    }
+}
+
+// Reads, inside its own disabling and destruction, whether handles to itself,
+// its object and its object's child still read present.
+class SelfWatcher : public engine::Component {
+public:
+    Handle<Object> child;
+    void OnDisable() override { Record("disable"); }
+    void OnDestroy() override { Record("destroy"); }
+    void Record(const std::string& hook) {
+        calls.push_back(hook + (Handle<SelfWatcher>(this) ? " self" : "") +
+                        (Handle<Object>(&object()) ? " object" : "") + (child ? " child" : ""));
+    }
+};
+
+TEST_F(LifecycleTest, HandlesToADestroyedTreeReadMissingInsideItsOwnHooks) {
+    auto* o = Object::Create("Root");
+    auto* watcher = o->AddComponent<SelfWatcher>();
+    watcher->child = Object::Create("Leaf", &o->transform());
+    Frames(1);
+    calls.clear();
+    Object::Destroy(o);
+    EXPECT_EQ(calls, (std::vector<std::string>{"disable", "destroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentsDestroyedOnALivingObjectAreFreedAtTheEndOfTheFrame) {
+    auto* o = Object::Create("Host");
+    for (int i = 0; i < 1000; ++i) Object::Destroy(o->AddComponent<Recorder>());
+    Frames(1);
+    EXPECT_EQ(o->Components().size(), 1u);  // the transform
+    auto* kept = o->AddComponent<Recorder>("kept");
+    Object::Destroy(o->AddComponent<Recorder>("dropped"));
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(o->Components().size(), 2u);
+    EXPECT_EQ(o->GetComponent<Recorder>(), kept);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept.start", "kept.update", "kept.late", "kept.update", "kept.late"}));
+}
+
+TEST_F(LifecycleTest, AComponentCreatedByAMainThreadCallbackStartsAtTheNextFrame) {
+    engine::MainThreadQueue::Post([] { Object::Create("FromCallback")->AddComponent<Recorder>("cb"); });
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cb.create", "cb.enable"}));
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cb.create", "cb.enable", "cb.start", "cb.update", "cb.late"}));
+}
+
+TEST_F(LifecycleTest, AFailingMainThreadCallbackGoesThroughTheBoundary) {
+    engine::MainThreadQueue::Post([] { throw std::runtime_error("reward lookup failed"); });
+    Frames(1);
+    EXPECT_EQ(engine::Boundary::FailureCount(), 1);
+    EXPECT_TRUE(log->Contains("Failure in main-thread callback: reward lookup failed"));
+}
+
+class DeltaReader : public engine::Component {
+public:
+    std::vector<float> fixed, frame;
+    void OnFixedUpdate() override { fixed.push_back(engine::Time::deltaTime()); }
+    void OnUpdate() override { frame.push_back(engine::Time::deltaTime()); }
+};
+
+TEST_F(LifecycleTest, DeltaTimeReadsTheFixedStepInsideFixedHooks) {
+    auto* reader = Object::Create("Reader")->AddComponent<DeltaReader>();
+    Frames(3, 1.0f / 30.0f);
+    ASSERT_FALSE(reader->fixed.empty());
+    for (float d : reader->fixed) EXPECT_FLOAT_EQ(d, 0.02f);
+    for (float d : reader->frame) EXPECT_FLOAT_EQ(d, 1.0f / 30.0f);
 }
 
 }  // namespace

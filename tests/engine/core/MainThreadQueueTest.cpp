@@ -72,7 +72,7 @@ TEST_F(MainThreadQueueTest, ThrowingCallbackIsLoggedAndTheRestRun) {
     EXPECT_EQ(ran, (std::vector<int>{1, 4}));
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-    EXPECT_EQ(log.Lines()[0].text, "Main-thread callback failed: reward lookup failed");
+    EXPECT_EQ(log.Lines()[0].text, "Failure in main-thread callback: reward lookup failed");
     EXPECT_EQ(log.Lines()[1].level, LogLevel::Error);
 }
 

@@ -1,8 +1,10 @@
 // Routines and delayed calls: when they resume, and when they end.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
@@ -193,5 +195,71 @@ TEST_F(RoutineTest, DelayedCallsCanBeCancelledAndEndWithTheirComponent) {
     Frames(20);
     EXPECT_EQ(runs, 0);
 }
+
+// --- routines that end their own owner
+
+TEST_F(RoutineTest, AStepThatDeactivatesItsOwnObjectAndThenFailsIsStillLogged) {
+    struct Quitter : engine::Component {
+        Routine Run() {
+            co_await engine::NextFrame();
+            object().SetActive(false);
+            throw std::runtime_error("gave up");
+        }
+    };
+    auto* q = Object::Create("Quitter")->AddComponent<Quitter>();
+    auto h = q->StartRoutine(q->Run());
+    Frames(2);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(log->Count("Failure in Quitter Quitter.routine: gave up"), 1);
+}
+
+// A wait-until condition that ends its own owner's routines, then answers.
+struct ConditionCase {
+    const char* name;
+    bool destroy;  // otherwise deactivate
+    bool answer;
+};
+
+class EndsItsOwner : public engine::Component {
+public:
+    ConditionCase how{};
+    std::vector<std::string> steps;
+    Routine Run() {
+        int frames = 0;
+        co_await engine::WaitUntil([this, &frames] {
+            if (++frames < 2) return false;
+            if (how.destroy)
+                Object::Destroy(&object());
+            else
+                object().SetActive(false);
+            steps.push_back("condition");
+            return how.answer;
+        });
+        steps.push_back("resumed");
+    }
+};
+
+class WaitConditionTest : public enginetest::EngineTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(WaitConditionTest, EndsTheRoutineWithoutResumingIt) {
+    auto* owner = Object::Create("Owner")->AddComponent<EndsItsOwner>();
+    owner->how = GetParam();
+    auto h = owner->StartRoutine(owner->Run());
+    Frames(2);  // a destroyed owner is freed at the end of this frame
+    EXPECT_FALSE(h.IsRunning());
+    if (!GetParam().destroy) {
+        EXPECT_EQ(owner->steps, std::vector<std::string>{"condition"});
+        owner->object().SetActive(true);
+    }
+    Frames(3);
+    EXPECT_EQ(engine::Boundary::FailureCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routine, WaitConditionTest,
+                         ::testing::Values(ConditionCase{"DeactivatesAndAnswersNo", false, false},
+                                           ConditionCase{"DeactivatesAndAnswersYes", false, true},
+                                           ConditionCase{"DestroysAndAnswersNo", true, false},
+                                           ConditionCase{"DestroysAndAnswersYes", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

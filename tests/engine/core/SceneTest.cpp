@@ -1,14 +1,18 @@
 // Scene loads, persistent objects, templates, handles and static events.
 
 #include <algorithm>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -132,6 +136,86 @@ TEST_F(SceneTest, HandlesGoMissingOnDestroyAndDereferencingOneFailsCleanly) {
     EXPECT_THROW((void)ch->id, engine::MissingReference);
     Frames(1);  // memory freed at the end of the frame; the handle still reads missing
     EXPECT_EQ(h.get(), nullptr);
+}
+
+TEST_F(SceneTest, AFailingSceneLoadedHandlerIsLoggedAndTheFrameEnds) {
+    std::vector<std::string> seen;
+    SceneManager::sceneLoaded.Add([](engine::Scene, engine::LoadSceneMode) { throw std::runtime_error("no clip"); });
+    SceneManager::sceneLoaded.Add([&](engine::Scene s, engine::LoadSceneMode) { seen.push_back(s.name); });
+    SceneManager::LoadScene("Garden");
+    EXPECT_NO_THROW(Frames(1));
+    EXPECT_FALSE(engine::Runtime::InFrame());
+    EXPECT_EQ(seen, std::vector<std::string>{"Garden"});
+    EXPECT_EQ(log->Count("Failure in sceneLoaded handler: no clip"), 1);
+    Frames(1);
+    EXPECT_EQ(SceneManager::RootObjects(false)[0]->GetComponent<Tracker>()->frames, 1);
+}
+
+// Leaves something behind when it goes, as a careless cleanup would.
+class LeavesAGhost : public engine::Component {
+public:
+    void OnDisable() override { Object::Create("DisableGhost")->AddComponent<Tracker>("disable-ghost"); }
+    void OnDestroy() override { Object::Create("DestroyGhost")->AddComponent<Tracker>("destroy-ghost"); }
+};
+
+TEST_F(SceneTest, ObjectsMadeWhileTheOldSceneUnloadsBelongToTheNewOne) {
+    SceneManager::Register("Shed", 2, [] { Object::Create("Shed")->AddComponent<LeavesAGhost>(); });
+    SceneManager::LoadScene("Shed");
+    Frames(1);
+    calls.clear();
+    SceneManager::LoadScene("Garden");
+    Frames(1);
+    std::vector<std::string> names;
+    for (Object* o : SceneManager::RootObjects(false)) names.push_back(o->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"DisableGhost", "DestroyGhost", "Plot"}));
+    // Woken with the new scene's objects, after its build.
+    EXPECT_EQ(calls, (std::vector<std::string>{"disable-ghost.create", "destroy-ghost.create", "plot.create"}));
+    SceneManager::LoadScene("Boot");
+    Frames(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "disable-ghost.destroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "destroy-ghost.destroy"), 1);
+}
+
+// Real-time delayed calls end with their owner: the scene they were made in, or a component.
+TEST_F(SceneTest, DelayedCallsEndWithTheSceneOrTheComponentThatOwnsThem) {
+    std::vector<std::string> fired;
+    auto* keeper = Object::FindObjectOfType<Tracker>();
+    auto* boot = SceneManager::RootObjects(false)[0]->GetComponent<Tracker>();
+    engine::Tweens::DelayedCall(0.5f, [&] { fired.push_back("scene"); });
+    engine::Tweens::DelayedCall(*boot, 0.5f, [&] { fired.push_back("boot"); });
+    engine::Tweens::DelayedCall(*keeper, 0.5f, [&] { fired.push_back("keeper"); });
+    SceneManager::LoadScene("Garden");
+    Frames(60);
+    EXPECT_EQ(fired, std::vector<std::string>{"keeper"});
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+}
+
+// A handle names one object for good: a new object at a freed one's address is another.
+class Reused : public engine::Component {
+public:
+    static void* operator new(size_t size) {
+        EXPECT_LE(size, sizeof(slot));
+        return slot;
+    }
+    static void operator delete(void*) {}
+    alignas(std::max_align_t) static inline unsigned char slot[512];
+};
+
+TEST_F(SceneTest, AStaleHandleDiffersFromANewObjectAtTheSameAddress) {
+    auto* first = Object::Create("First")->AddComponent<Reused>();
+    engine::Handle<Reused> stale(first);
+    engine::Handle<engine::Component> staleBase(first);
+    Object::Destroy(&first->object());
+    Frames(1);
+    auto* second = Object::Create("Second")->AddComponent<Reused>();
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    engine::Handle<Reused> fresh(second);
+    EXPECT_FALSE(stale == fresh);
+    EXPECT_FALSE(stale == second);
+    EXPECT_FALSE(staleBase == engine::Handle<engine::Component>(fresh));
+    EXPECT_TRUE(fresh == second);
+    EXPECT_TRUE(stale == stale);
+    EXPECT_TRUE(stale.IsMissing());
 }
 
 // --- templates

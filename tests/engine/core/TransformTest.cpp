@@ -1,8 +1,10 @@
 // World and local poses through a hierarchy, and re-parenting.
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineTest.h"
 
@@ -97,5 +99,42 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardTheTarget) {
     ExpectNear(a->transform().forward(), Vector3{0, -1, 1}.Normalized());
     EXPECT_NEAR(a->transform().eulerAngles().x, 45.0f, 1e-3f);  // positive pitch looks down
 }
+
+// A destroyed parent, however it is given, leaves the object a live root in the scene.
+struct DestroyedParentCase {
+    const char* name;
+    Object* (*place)(engine::Transform& destroyedParent);
+};
+
+class DestroyedParentTest : public enginetest::EngineTest,
+                            public ::testing::WithParamInterface<DestroyedParentCase> {};
+
+TEST_P(DestroyedParentTest, IsRefusedAndTheObjectStaysALiveRoot) {
+    auto* gone = Object::Create("Gone");
+    gone->transform().SetPosition({5, 0, 0});
+    Object::Destroy(gone);
+    Object* placed = GetParam().place(gone->transform());
+    ASSERT_NE(placed, nullptr);
+    Frames(1);  // the destroyed parent is freed here
+    EXPECT_EQ(placed->transform().parent(), nullptr);
+    EXPECT_TRUE(placed->activeInHierarchy());
+    ExpectNear(placed->transform().position(), {0, 0, 0});
+    EXPECT_TRUE(log->Contains("Gone"));
+}
+
+const engine::Template kSapling("Sapling", [](const std::string& name) { return Object::Create(name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Transform, DestroyedParentTest,
+    ::testing::Values(
+        DestroyedParentCase{"SetParent",
+                            [](engine::Transform& p) {
+                                auto* b = Object::Create("B");
+                                b->transform().SetParent(&p);
+                                return b;
+                            }},
+        DestroyedParentCase{"Create", [](engine::Transform& p) { return Object::Create("B", &p); }},
+        DestroyedParentCase{"Instantiate", [](engine::Transform& p) { return engine::Instantiate(kSapling, &p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

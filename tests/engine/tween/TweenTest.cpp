@@ -154,6 +154,46 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"YoyoWithEvenPlaysEndsAtTheStart", 2, LoopType::Yoyo, 8, 1, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One long frame (a stall, a resumed laptop) that spans many plays of a looping tween.
+struct LongFrameCase {
+    const char* name;
+    int loops;
+    LoopType type;
+    float frame;  // real seconds in the one frame
+    int completions;
+    float scale;  // from 1 towards 2 over 0.5 s, linear
+};
+
+class TweenLongFrameTest : public TweenTest, public ::testing::WithParamInterface<LongFrameCase> {};
+
+TEST_P(TweenLongFrameTest, LandsOnTheRemainder) {
+    const LongFrameCase& c = GetParam();
+    target->SetLocalScale(Uniform(1));
+    Tweens::Scale(*target, 2, 0.5f).SetEase(Ease::Linear).SetUpdate(true).SetLoops(c.loops, c.type).OnComplete(
+        [this] { ++completions; });
+    Frames(1, c.frame);
+    EXPECT_EQ(completions, c.completions);
+    EXPECT_FLOAT_EQ(target->localScale().x, c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, TweenLongFrameTest,
+    ::testing::Values(LongFrameCase{"EndlessRestart", -1, LoopType::Restart, 1000000.125f, 0, 1.25f},
+                      LongFrameCase{"EndlessYoyoAfterEvenPlays", -1, LoopType::Yoyo, 3.125f, 0, 1.25f},
+                      LongFrameCase{"EndlessYoyoAfterOddPlays", -1, LoopType::Yoyo, 3.625f, 0, 1.75f},
+                      LongFrameCase{"FinitePlaysAllDone", 3, LoopType::Restart, 100.0f, 1, 2.0f},
+                      LongFrameCase{"FinitePlaysNotAllDone", 5, LoopType::Restart, 1.625f, 0, 1.25f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenTest, AnEndlessCallLoopRunsOnceForAFrameThatSpansManyPlays) {
+    int calls = 0;
+    Tweens::DelayedCall(0.001f, [&] { ++calls; }).SetLoops(-1);
+    Frames(1, 1e6f);
+    EXPECT_EQ(calls, 1);
+    Frames(1, 1e30f);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(TweenTest, KillNeitherCompletesNorSetsTheEndValue) {
     target->SetLocalScale(Uniform(1));
     auto tween = Tweens::Scale(*target, 2, 1).SetEase(Ease::Linear).OnComplete([this] { ++completions; });
