@@ -37,6 +37,8 @@ namespace {
 
 // `seconds 1` at 1/60 is 60 frames, not 61, whatever the rounding of S/DT.
 constexpr double kFrameCountTolerance = 1e-6;
+// A frame count that converts to a 64-bit integer exactly.
+constexpr double kMostFrames = 1e15;
 
 std::string NoObject(const std::string& path) { return fmt::format("no object at '{}'", path); }
 
@@ -86,13 +88,14 @@ std::string Containing(int n) { return n == 1 ? "1 line contains it" : fmt::form
 
 std::optional<std::string> StoredPrefText(const std::string& key) {
     using engine::Preferences;
-    if (!Preferences::HasKey(key)) return std::nullopt;
-    // A read of another type gives the default: two different defaults tell the stored type.
-    if (Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1)) return std::to_string(Preferences::GetInt(key));
-    float a = Preferences::GetFloat(key, 0.0f);
-    float b = Preferences::GetFloat(key, 1.0f);
-    if (a == b || (std::isnan(a) && std::isnan(b))) return engine::FormatFloat(a);
-    return Preferences::GetString(key);
+    std::optional<Preferences::Type> type = Preferences::StoredType(key);
+    if (!type) return std::nullopt;
+    switch (*type) {
+        case Preferences::Type::Int: return std::to_string(Preferences::GetInt(key));
+        case Preferences::Type::Float: return engine::FormatFloat(Preferences::GetFloat(key));
+        case Preferences::Type::String: return Preferences::GetString(key);
+    }
+    return std::nullopt;
 }
 
 std::string PositionText(const engine::Vector3& p) {
@@ -148,13 +151,24 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::PrefsClear:
             engine::Preferences::DeleteAll();
             return std::nullopt;
-        case CommandKind::PrefsSet:
+        case CommandKind::PrefsSet: {
+            const size_t logged = log_.Lines().size();
+            bool stored = false;
             switch (c.prefType) {
-                case PrefType::Int: engine::Preferences::SetInt(c.name, static_cast<int>(c.count)); break;
-                case PrefType::Float: engine::Preferences::SetFloat(c.name, static_cast<float>(c.number)); break;
-                case PrefType::String: engine::Preferences::SetString(c.name, c.text); break;
+                case PrefType::Int: stored = engine::Preferences::SetInt(c.name, static_cast<int>(c.count)); break;
+                case PrefType::Float:
+                    stored = engine::Preferences::SetFloat(c.name, static_cast<float>(c.number));
+                    break;
+                case PrefType::String: stored = engine::Preferences::SetString(c.name, c.text); break;
+            }
+            if (!stored) {
+                // The store says why in the log; the first line it wrote is the reason.
+                if (log_.Lines().size() > logged)
+                    return "the preferences refused it: " + log_.Lines()[logged].text;
+                return "the preferences refused it";
             }
             return std::nullopt;
+        }
         case CommandKind::PrefsDelete:
             engine::Preferences::DeleteKey(c.name);
             return std::nullopt;
@@ -181,6 +195,8 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::Seconds: {
             double dt = c.dt.value_or(defaultDt_);
             double frames = std::ceil(c.number / dt - kFrameCountTolerance);
+            // The parser's limits keep this far below; a count that is not a number stops here.
+            if (!(frames < kMostFrames)) return fmt::format("{} frames are too many to step", frames);
             Step(frames > 0 ? static_cast<long long>(frames) : 0, dt);
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +16,10 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <set>
+#include <unordered_set>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -34,15 +37,25 @@ constexpr const char* kNaNText = "NaN";
 constexpr const char* kInfinityText = "Infinity";
 constexpr const char* kMinusInfinityText = "-Infinity";
 
+// A file larger than this is refused rather than read: a preferences file
+// holds small values, and 100,000 ordinary entries take about 7 MB.
+constexpr size_t kMostFileBytes = 16 * 1024 * 1024;
+
 struct PrefsState {
     std::map<std::string, Value> values;
     std::optional<fs::path> file;  // empty: memory only
     bool dirty = false;
     int saveCount = 0;
     bool crashBeforeRename = false;
-    // Set when a corrupt file could not be moved aside: saving would
-    // overwrite the only copy of it.
-    bool saveBlocked = false;
+    // Non-empty when saving would destroy something (a corrupt file that could
+    // not be moved aside, a path that is not a regular file): said on every save.
+    std::string saveBlocked;
+    // The advisory lock on "<file>.lock", held while this store is in use.
+    int lockFd = -1;
+    // Another instance holds the lock: this one reads the file and never writes there.
+    bool lockedOut = false;
+    int tempCounter = 0;                       // makes each save's temporary name unique
+    std::unordered_set<std::string> mismatchWarned;  // keys already warned about
 };
 
 PrefsState& State() {
@@ -60,45 +73,82 @@ const char* TypeName(const Value& value) {
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(const std::string& text) {
+// The length of the strict UTF-8 sequence at s[0..n) (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0 when it is not one.
+size_t Utf8SequenceLength(const unsigned char* s, size_t n) {
+    const unsigned char c = s[0];
+    size_t length = 0;
+    uint32_t codePoint = 0;
+    uint32_t minimum = 0;
+    if (c < 0x80) {
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint = c & 0x1F;
+        minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint = c & 0x0F;
+        minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint = c & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (n < length) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((s[k] & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (s[k] & 0x3F);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF) return 0;
+    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
+    return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        size_t length = 0;
-        uint32_t codePoint = 0;
-        uint32_t minimum = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = c & 0x1F;
-            minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = c & 0x0F;
-            minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = c & 0x07;
-            minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i < length) return false;
-        for (size_t k = 1; k < length; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (s[i + k] & 0x3F);
-        }
-        if (codePoint < minimum || codePoint > 0x10FFFF) return false;
-        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return false;
+    for (size_t i = 0; i < text.size();) {
+        size_t length = Utf8SequenceLength(s + i, text.size() - i);
+        if (length == 0) return false;
         i += length;
     }
     return true;
 }
+
+// Text from a file or the command line as it may go into the log: valid UTF-8
+// stays readable, control characters, stray bytes and backslashes are escaped.
+std::string Escaped(std::string_view text) {
+    static const char* const kHex = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = s[i];
+        size_t length = Utf8SequenceLength(s + i, text.size() - i);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (length == 0 || c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+            length = 1;
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string Shown(const fs::path& file) { return Escaped(file.native()); }
 
 bool CheckKey(const std::string& key) {
     if (IsValidUtf8(key)) return true;
@@ -107,11 +157,23 @@ bool CheckKey(const std::string& key) {
 }
 
 template <typename T>
+constexpr const char* TypeNameOf() {
+    if constexpr (std::is_same_v<T, int>) return "int";
+    else if constexpr (std::is_same_v<T, float>) return "float";
+    else return "string";
+}
+
+template <typename T>
 std::optional<T> Read(const std::string& key) {
-    const auto& values = State().values;
-    auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
+    auto& state = State();
+    auto it = state.values.find(key);
+    if (it == state.values.end()) return std::nullopt;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
+    // Said once per key, or a read every frame would flood the log.
+    if (state.mismatchWarned.insert(key).second) {
+        Log::Warning("Preferences: \"" + Escaped(key) + "\" holds a value of type " + TypeName(it->second) +
+                     ", read as type " + TypeNameOf<T>() + "; the default is used until a write replaces it");
+    }
     return std::nullopt;
 }
 
@@ -135,31 +197,125 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return result;
 }
 
+// --- the lock and stale temporary files
+
+// Takes the advisory lock of the store at `file`. Without it another instance
+// is running on the file: this one reads it and never writes there.
+void TakeLock(const fs::path& file) {
+    auto& state = State();
+    const fs::path directory = file.parent_path();
+    std::error_code ec;
+    if (!directory.empty()) fs::create_directories(directory, ec);
+    const fs::path lock = WithSuffix(file, ".lock");
+    // Non-blocking and no symlink followed, whatever was planted at the name.
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) {
+        // A read-only folder: saving fails there too and says so then.
+        Log::Warning("Preferences: could not open the lock " + Shown(lock) + " (" + ErrnoText(errno) +
+                     "); another instance would not be noticed");
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            state.lockedOut = true;
+            Log::Error("Preferences: another instance of the game is using " + Shown(file) +
+                       "; running without saving");
+        } else {
+            Log::Warning("Preferences: could not lock " + Shown(lock) + " (" + ErrnoText(err) +
+                         "); another instance would not be noticed");
+        }
+        return;
+    }
+    state.lockFd = fd;
+}
+
+void ReleaseLock() {
+    auto& state = State();
+    if (state.lockFd >= 0) ::close(state.lockFd);  // closing drops the lock
+    state.lockFd = -1;
+    state.lockedOut = false;
+}
+
+// "<file>.tmp" (older builds) and "<file>.tmp-..." are this store's temporary files.
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+    if (name.size() < base.size() + 4 || name.compare(0, base.size(), base) != 0) return false;
+    std::string_view rest = std::string_view(name).substr(base.size());
+    return rest == ".tmp" || rest.starts_with(".tmp-");
+}
+
+// Removes what a save that died before its rename left behind. Only the lock
+// holder does this: another instance's save in progress is never touched.
+void RemoveStaleTemporaryFiles(const fs::path& file) {
+    const fs::path directory = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string base = file.filename().native();
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().native(), base)) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);  // a folder with something in it stays
+    }
+}
+
 // --- reading the file
 
 struct ReadResult {
     bool missing = false;
     std::string text;
-    std::string error;  // non-empty: unreadable
+    std::string error;    // non-empty: unreadable, moved aside
+    std::string refused;  // non-empty: not a file to read at all, left where it is
 };
+
+const char* KindOf(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string TooLarge(uint64_t bytes) {
+    return "is too large (" + std::to_string(bytes) + " bytes, the most is " + std::to_string(kMostFileBytes) + ")";
+}
 
 ReadResult ReadWholeFile(const fs::path& file) {
     ReadResult result;
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
-        result.missing = true;
-        return result;
-    }
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
         if (errno == ENOENT) {
-            result.missing = true;  // e.g. a symlink pointing nowhere
+            result.missing = true;  // nothing there, or a symlink pointing nowhere
         } else {
             result.error = ErrnoText(errno);
         }
         return result;
     }
+    // Checked before opening: opening a pipe waits for a writer, a device may never end.
+    if (!S_ISREG(st.st_mode)) {
+        result.refused = std::string("is ") + KindOf(st);
+        return result;
+    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            result.missing = true;
+        } else {
+            result.error = ErrnoText(errno);
+        }
+        return result;
+    }
+    // The path may have changed between the two looks: what was opened is what counts.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.refused = std::string("is ") + KindOf(st);
+        ::close(fd);
+        return result;
+    }
+    if (static_cast<uint64_t>(st.st_size) > kMostFileBytes) {
+        result.refused = TooLarge(static_cast<uint64_t>(st.st_size));
+        ::close(fd);
+        return result;
+    }
+    result.text.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -169,6 +325,11 @@ ReadResult ReadWholeFile(const fs::path& file) {
             break;
         }
         if (got == 0) break;
+        if (result.text.size() + static_cast<size_t>(got) > kMostFileBytes) {
+            result.refused = TooLarge(result.text.size() + static_cast<size_t>(got));  // grew while read
+            result.text.clear();
+            break;
+        }
         result.text.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);
@@ -185,35 +346,54 @@ std::string ShortJsonError(const std::exception& e) {
     return text;
 }
 
+// Reads the text once, without building anything, to find what the parser
+// itself would not report: a key repeated within one object (the parser keeps
+// only the last). Also catches syntax errors, so whichever comes first is told.
+class FirstProblem final : public Json::json_sax_t {
+public:
+    std::string problem;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        open_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (open_.back().insert(key).second) return true;
+        problem = "key \"" + key + "\" appears more than once";
+        return false;
+    }
+    bool end_object() override {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        problem = ShortJsonError(e);
+        return false;
+    }
+
+private:
+    std::vector<std::unordered_set<std::string>> open_;  // the keys of each object still open
+};
+
 // Parses the whole file or nothing: any bad entry fails the load.
 std::optional<std::string> Parse(const std::string& text, std::map<std::string, Value>& out) {
-    // The parser keeps only the last of repeated keys; spot them so that no
-    // entry is dropped without notice.
-    std::vector<std::set<std::string>> openObjects;
-    std::string duplicate;
-    bool hasDuplicate = false;
-    auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) {
-            openObjects.emplace_back();
-        } else if (event == Json::parse_event_t::object_end) {
-            if (!openObjects.empty()) openObjects.pop_back();
-        } else if (event == Json::parse_event_t::key && !openObjects.empty()) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!openObjects.back().insert(key).second && !hasDuplicate) {
-                hasDuplicate = true;
-                duplicate = key;
-            }
-        }
-        return true;
-    };
-
+    FirstProblem check;
+    if (!Json::sax_parse(text, &check)) return check.problem.empty() ? "parse error" : check.problem;
     Json root;
     try {
-        root = Json::parse(text, watchKeys);
+        root = Json::parse(text);
     } catch (const Json::exception& e) {
         return ShortJsonError(e);
     }
-    if (hasDuplicate) return "key \"" + duplicate + "\" appears more than once";
     if (!root.is_object()) return "the top level is not an object";
 
     std::map<std::string, Value> values;
@@ -234,16 +414,16 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
                             : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
                                   value.get<int64_t>() <= std::numeric_limits<int>::max();
             if (!fits) return where + " has an int value out of range";
-            values[key] = static_cast<int>(value.get<int64_t>());
+            values.emplace_hint(values.end(), key, static_cast<int>(value.get<int64_t>()));
         } else if (typeName == "float") {
             if (value.is_string()) {
                 const auto& word = value.get_ref<const std::string&>();
                 if (word == kNaNText) {
-                    values[key] = std::numeric_limits<float>::quiet_NaN();
+                    values.emplace_hint(values.end(), key, std::numeric_limits<float>::quiet_NaN());
                 } else if (word == kInfinityText) {
-                    values[key] = std::numeric_limits<float>::infinity();
+                    values.emplace_hint(values.end(), key, std::numeric_limits<float>::infinity());
                 } else if (word == kMinusInfinityText) {
-                    values[key] = -std::numeric_limits<float>::infinity();
+                    values.emplace_hint(values.end(), key, -std::numeric_limits<float>::infinity());
                 } else {
                     return where + " has a float value that is not a number";
                 }
@@ -252,13 +432,13 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
                 if (!(std::fabs(d) <= std::numeric_limits<float>::max())) {
                     return where + " has a float value out of range";
                 }
-                values[key] = static_cast<float>(d);
+                values.emplace_hint(values.end(), key, static_cast<float>(d));
             } else {
                 return where + " has a float value that is not a number";
             }
         } else if (typeName == "string") {
             if (!value.is_string()) return where + " has a string value that is not text";
-            values[key] = value.get<std::string>();
+            values.emplace_hint(values.end(), key, value.get<std::string>());
         } else {
             return where + " has an unknown type \"" + typeName + "\"";
         }
@@ -269,6 +449,11 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
 
 // Keeps a corrupt file whole under the first free "<file>.corrupt-<N>".
 void MoveAside(const fs::path& file, const std::string& reason) {
+    const std::string why = Shown(file) + " is corrupt (" + Escaped(reason) + ")";
+    if (State().lockedOut) {
+        Log::Error("Preferences: " + why + "; left as it is while another instance uses it; starting from defaults");
+        return;
+    }
     fs::path aside;
     for (int n = 1;; ++n) {
         aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
@@ -276,18 +461,24 @@ void MoveAside(const fs::path& file, const std::string& reason) {
         if (fs::symlink_status(aside, ec).type() == fs::file_type::not_found) break;
     }
     if (::rename(file.c_str(), aside.c_str()) != 0) {
-        State().saveBlocked = true;
-        Log::Error("Preferences: " + file.string() + " is corrupt (" + reason + "); could not move it to " +
-                   aside.string() + " (" + ErrnoText(errno) + "); starting from defaults and not saving over it");
+        State().saveBlocked = "the corrupt file there could not be moved aside";
+        Log::Error("Preferences: " + why + "; could not move it to " + Shown(aside) + " (" + ErrnoText(errno) +
+                   "); starting from defaults and not saving over it");
         return;
     }
-    Log::Error("Preferences: " + file.string() + " is corrupt (" + reason + "); moved to " + aside.string() +
-               "; starting from defaults");
+    Log::Error("Preferences: " + why + "; moved to " + Shown(aside) + "; starting from defaults");
 }
 
 void Load(const fs::path& file) {
     ReadResult read = ReadWholeFile(file);
     if (read.missing) return;
+    if (!read.refused.empty()) {
+        State().saveBlocked = read.refused.starts_with("is too large") ? "the file there is too large to load"
+                                                                       : "it is not a regular file";
+        Log::Error("Preferences: " + Shown(file) + " " + read.refused +
+                   "; left as it is; starting from defaults and not saving over it");
+        return;
+    }
     if (!read.error.empty()) {
         MoveAside(file, "unreadable: " + read.error);
         return;
@@ -342,11 +533,26 @@ void SyncDirectory(const fs::path& directory) {
 
 enum class SaveOutcome { Saved, Stopped, Failed };
 
+// Creates a temporary file beside `file` under a name no other save uses, so
+// two saves (of this process or another) never write or rename each other's.
+int CreateTemporary(const fs::path& file, fs::path& temp) {
+    auto& state = State();
+    for (;;) {
+        temp = WithSuffix(file, ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(state.tempCounter++));
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;  // taken: an earlier process with the same id left it
+    }
+}
+
 SaveOutcome SaveToFile(const fs::path& file, const std::string& text) {
     auto fail = [&](const std::string& reason) {
-        Log::Error("Preferences: could not save " + file.string() + ": " + reason);
+        Log::Error("Preferences: could not save " + Shown(file) + ": " + reason);
         return SaveOutcome::Failed;
     };
+    if (text.size() > kMostFileBytes) {
+        return fail("the store would take " + std::to_string(text.size()) + " bytes, more than the " +
+                    std::to_string(kMostFileBytes) + " a file may hold to be loaded again");
+    }
     const fs::path directory = file.parent_path();
     if (!directory.empty()) {
         std::error_code ec;
@@ -354,10 +560,8 @@ SaveOutcome SaveToFile(const fs::path& file, const std::string& text) {
         if (ec) return fail(ec.message());
     }
 
-    const fs::path temp = WithSuffix(file, ".tmp");
-    std::error_code ignored;
-    fs::remove(temp, ignored);  // a leftover from a crash, or a symlink planted there
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fs::path temp;
+    int fd = CreateTemporary(file, temp);
     if (fd < 0) return fail(ErrnoText(errno));
     std::optional<std::string> error = WriteAll(fd, text);
     if (!error && ::fsync(fd) != 0) error = ErrnoText(errno);
@@ -378,11 +582,13 @@ SaveOutcome SaveToFile(const fs::path& file, const std::string& text) {
 
 void Reset(std::optional<fs::path> file) {
     auto& state = State();
+    ReleaseLock();
     state.values.clear();
     state.file = std::move(file);
     state.dirty = false;
     state.saveCount = 0;
-    state.saveBlocked = false;
+    state.saveBlocked.clear();
+    state.mismatchWarned.clear();
 }
 
 }  // namespace
@@ -391,30 +597,42 @@ void Reset(std::optional<fs::path> file) {
 
 int Preferences::GetInt(const std::string& key, int def) { return Read<int>(key).value_or(def); }
 
-void Preferences::SetInt(const std::string& key, int value) {
-    if (CheckKey(key)) Store(key, value);
+bool Preferences::SetInt(const std::string& key, int value) {
+    if (!CheckKey(key)) return false;
+    Store(key, value);
+    return true;
 }
 
 float Preferences::GetFloat(const std::string& key, float def) { return Read<float>(key).value_or(def); }
 
-void Preferences::SetFloat(const std::string& key, float value) {
-    if (CheckKey(key)) Store(key, value);
+bool Preferences::SetFloat(const std::string& key, float value) {
+    if (!CheckKey(key)) return false;
+    Store(key, value);
+    return true;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& def) {
     return Read<std::string>(key).value_or(def);
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
-    if (!CheckKey(key)) return;
+bool Preferences::SetString(const std::string& key, const std::string& value) {
+    if (!CheckKey(key)) return false;
     if (!IsValidUtf8(value)) {
-        Log::Error("Preferences: the value for " + key + " is not valid UTF-8; it was not stored");
-        return;
+        Log::Error("Preferences: the value for " + Escaped(key) + " is not valid UTF-8; it was not stored");
+        return false;
     }
     Store(key, value);
+    return true;
 }
 
 bool Preferences::HasKey(const std::string& key) { return State().values.count(key) > 0; }
+
+std::optional<Preferences::Type> Preferences::StoredType(const std::string& key) {
+    const auto& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    return static_cast<Type>(it->second.index());
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (State().values.erase(key) > 0) State().dirty = true;
@@ -431,6 +649,8 @@ void Preferences::DeleteAll() {
 
 void Preferences::UseFile(const std::filesystem::path& file) {
     Reset(file);
+    TakeLock(file);
+    if (State().lockFd >= 0) RemoveStaleTemporaryFiles(file);
     Load(file);
 }
 
@@ -459,16 +679,16 @@ void Preferences::Save() {
         ++state.saveCount;
         return;
     }
-    if (state.saveBlocked) {
-        Log::Error("Preferences: could not save " + state.file->string() +
-                   ": the corrupt file there could not be moved aside");
+    if (state.lockedOut) return;  // said once, when the store was opened
+    if (!state.saveBlocked.empty()) {
+        Log::Error("Preferences: could not save " + Shown(*state.file) + ": " + state.saveBlocked);
         return;
     }
     std::string text;
     try {
         text = ToJson(state.values).dump(2) + "\n";
     } catch (const Json::exception& e) {
-        Log::Error("Preferences: could not save " + state.file->string() + ": " + ShortJsonError(e));
+        Log::Error("Preferences: could not save " + Shown(*state.file) + ": " + ShortJsonError(e));
         return;
     }
     if (SaveToFile(*state.file, text) == SaveOutcome::Saved) {

@@ -6,8 +6,12 @@
 // in-memory store at once; Save (or Flush on quit) writes the whole store to
 // one JSON file. Until UseFile is called the store lives in memory only, so
 // tests and headless runs never touch the player's real file by accident.
+//
+// While a file is in use the store holds an advisory lock on "<file>.lock";
+// a second game on the same file reads it but never saves there.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,23 +19,35 @@ namespace engine {
 
 class Preferences {
 public:
+    enum class Type { Int, Float, String };
+
     // --- values
-    // Reading a missing key, or a key that holds another type, gives `def`.
+    // Reading a missing key, or a key that holds another type, gives `def`;
+    // the first read of a key as another type logs a warning naming both.
+    // A write returns false, logging why, when it refuses a key or value that
+    // is not valid UTF-8; the store is then unchanged.
     static int GetInt(const std::string& key, int def = 0);
-    static void SetInt(const std::string& key, int value);
+    static bool SetInt(const std::string& key, int value);
     static float GetFloat(const std::string& key, float def = 0.0f);
-    static void SetFloat(const std::string& key, float value);
+    static bool SetFloat(const std::string& key, float value);
     static std::string GetString(const std::string& key, const std::string& def = "");
-    static void SetString(const std::string& key, const std::string& value);
+    static bool SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // The type of the stored value; nullopt when the key is missing.
+    static std::optional<Type> StoredType(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
     // --- storage
     // Loads `file` as the store (a missing file is an empty store). A corrupt
     // or unreadable file is moved aside to "<file>.corrupt-<N>" with an error
-    // in the log, and the store starts empty. Unsaved writes to the previous
-    // store are dropped: Flush first to keep them.
+    // in the log, and the store starts empty. Something that is not a regular
+    // file (a folder, a pipe, a device) or a file over 16 MiB is neither read
+    // nor moved: an error says so, and the store starts empty and never saves
+    // over it. Takes the lock first; without it (another game holds it) an
+    // error says so and the store never saves. With it, temporary files that
+    // an interrupted save left beside the file are removed. Unsaved writes to
+    // the previous store are dropped: Flush first to keep them.
     static void UseFile(const std::filesystem::path& file);
     // No file at all: Save only counts. This is the state at process start.
     static void UseMemory();
@@ -40,8 +56,9 @@ public:
     static std::filesystem::path DefaultPath();
 
     // --- saving
-    // Writes "<file>.tmp", syncs it and renames it over the file, so a crash
-    // leaves either the old file or the new one. A failure is logged and
+    // Writes a temporary file beside the file under a name of its own
+    // ("<file>.tmp-<process>-<n>"), syncs it and renames it over the file, so a
+    // crash leaves either the old file or the new one. A failure is logged and
     // keeps both the in-memory values and the old file.
     static void Save();
     // Saves only when there are unsaved writes (called on quit).

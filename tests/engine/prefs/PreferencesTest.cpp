@@ -3,9 +3,16 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -45,6 +53,74 @@ bool HasErrorContaining(const LogCapture& log, const std::string& fragment) {
     }
     return false;
 }
+
+// Every line is valid UTF-8 without control characters: nothing from a file reaches the log raw.
+bool IsCleanLogText(const std::string& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = s[i];
+        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + length > text.size() || (length == 1 && (c < 0x20 || c == 0x7F))) return false;
+        if (length == 2 && c < 0xC2) return false;  // overlong
+        for (size_t k = 1; k < length; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// This store's temporary files beside `file`.
+std::vector<fs::path> TemporaryFiles(const fs::path& file) {
+    std::vector<fs::path> found;
+    const std::string prefix = file.filename().string() + ".tmp";
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name == prefix || name.starts_with(prefix + "-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+// Runs `work` in a child process and tells whether it ended within `limit`;
+// a child that blocks is killed, so a hang fails the test instead of stalling it.
+bool FinishesWithin(std::chrono::seconds limit, void (*work)(const fs::path&), const fs::path& file) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        Log::SetEcho(false);
+        work(file);
+        ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Holds the store's lock as another game instance would.
+class OtherInstance {
+public:
+    explicit OtherInstance(const fs::path& file) {
+        fd_ = ::open(WithSuffix(file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~OtherInstance() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OtherInstance(const OtherInstance&) = delete;
+    OtherInstance& operator=(const OtherInstance&) = delete;
+    bool locked() const { return locked_; }
+
+private:
+    int fd_ = -1;
+    bool locked_ = false;
+};
 
 // Each test gets its own folder and leaves the store in memory mode.
 class PreferencesTest : public ::testing::Test {
@@ -389,6 +465,7 @@ TEST_P(PreferencesCorruptTest, FileIsKeptAsideWholeAndDefaultsAreUsed) {
     EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + file.string() + " is corrupt ("));
     EXPECT_TRUE(HasErrorContaining(log, c.reason)) << (log.Lines().empty() ? "" : log.Lines().front().text);
     EXPECT_TRUE(HasErrorContaining(log, "; moved to " + aside.string() + "; starting from defaults"));
+    for (const auto& line : log.Lines()) EXPECT_TRUE(IsCleanLogText(line.text)) << line.text;
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(ReadBytes(aside), c.bytes);
 
@@ -408,6 +485,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"Empty", "", "parse error"},
         CorruptCase{"TrailingText", "{" + kGoodEntry + "} and more", "parse error"},
         CorruptCase{"InvalidUtf8", "{\"Name\": {\"type\": \"string\", \"value\": \"caf\xE9\"}}", "parse error"},
+        // Bytes from the file are quoted escaped, never raw.
+        CorruptCase{"StrayBytesQuoted", "{\"A\": \xFF\xFE\x01\x1B[2J}", "last read: '\"A\": \\xff'"},
+        CorruptCase{"ControlCharacterInKey", "{\"bad\\nkey\\u001b\": 5}", "entry \"bad\\nkey\\x1b\" is not an object"},
         CorruptCase{"TopLevelArray", "[1, 2]", "top level is not an object"},
         CorruptCase{"EntryNotObject", "{\"Coins\": 5}", "\"Coins\" is not an object"},
         CorruptCase{"MissingValue", "{\"Coins\": {\"type\": \"int\"}}", "exactly \"type\" and \"value\""},
@@ -423,6 +503,8 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"FloatNull", "{\"V\": {\"type\": \"float\", \"value\": null}}", "not a number"},
         CorruptCase{"FloatTooLarge", "{\"V\": {\"type\": \"float\", \"value\": 1e300}}", "out of range"},
         CorruptCase{"StringAsNumber", "{\"Name\": {\"type\": \"string\", \"value\": 7}}", "not text"},
+        CorruptCase{"DuplicateInsideEntry", "{\"Coins\": {\"type\": \"int\", \"type\": \"int\", \"value\": 5}}",
+                    "\"type\" appears more than once"},
         CorruptCase{"DuplicateKey",
                     "{" + kGoodEntry + ", \"Coins\": {\"type\": \"int\", \"value\": 6}}",
                     "\"Coins\" appears more than once"},
@@ -444,17 +526,129 @@ TEST_F(PreferencesTest, CorruptFileTakesTheFirstFreeAsideNumber) {
     EXPECT_EQ(ReadBytes(WithSuffix(file, ".corrupt-3")), "{broken");
 }
 
+// --- paths that are not a preferences file
+
+struct HostileCase {
+    const char* name;
+    void (*plant)(const fs::path& file);  // puts something other than a small regular file at `file`
+    const char* kind;                     // what the error calls it
+};
+
+std::ostream& operator<<(std::ostream& out, const HostileCase& c) { return out << c.name; }
+
+fs::file_type TypeAt(const fs::path& file) {
+    std::error_code ec;
+    return fs::symlink_status(file, ec).type();
+}
+
+class PreferencesHostileTest : public PreferencesTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(PreferencesHostileTest, IsRefusedWithoutBlockingAndLeftAsItIs) {
+    const HostileCase& c = GetParam();
+    c.plant(file);
+    const fs::file_type planted = TypeAt(file);
+    const auto size = planted == fs::file_type::regular ? fs::file_size(file) : 0;
+
+    // Neither a pipe without a writer nor an endless device may hold up the start.
+    ASSERT_TRUE(FinishesWithin(std::chrono::seconds(20), [](const fs::path& f) { Preferences::UseFile(f); }, file));
+
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + file.string() + " " + c.kind)) << log.Lines().size();
+    EXPECT_TRUE(HasErrorContaining(log, "left as it is; starting from defaults and not saving over it"));
+    EXPECT_TRUE(Preferences::Keys().empty());
+
+    // Playing on saves nothing over it.
+    Preferences::SetInt("Coins", 3);
+    Preferences::Save();
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: could not save " + file.string()));
+    EXPECT_EQ(Preferences::SaveCount(), 0);
+    EXPECT_EQ(Preferences::GetInt("Coins"), 3);
+    EXPECT_EQ(TypeAt(file), planted);
+    if (planted == fs::file_type::regular) {
+        EXPECT_EQ(fs::file_size(file), size);
+    }
+    EXPECT_FALSE(fs::exists(WithSuffix(file, ".corrupt-1")));
+    EXPECT_TRUE(TemporaryFiles(file).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesHostileTest,
+    ::testing::Values(
+        HostileCase{"Folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "is a folder"},
+        HostileCase{"LinkToFolder",
+                    [](const fs::path& f) {
+                        fs::create_directories(f.parent_path() / "elsewhere");
+                        fs::create_directory_symlink(f.parent_path() / "elsewhere", f);
+                    },
+                    "is a folder"},
+        HostileCase{"NamedPipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                    "is a named pipe"},
+        HostileCase{"LinkToEndlessDevice", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                    "is a device"},
+        // Sparse, so the test writes nothing: 17 MiB of zero bytes.
+        HostileCase{"Oversized",
+                    [](const fs::path& f) {
+                        WriteBytes(f, "{}");
+                        fs::resize_file(f, 17 * 1024 * 1024);
+                    },
+                    "is too large (17825792 bytes, the most is 16777216)"}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, AStoreTooLargeToLoadAgainIsNotSaved) {
+    Preferences::UseFile(file);
+    Preferences::SetInt("Coins", 1);
+    Preferences::Save();
+    const std::string saved = ReadBytes(file);
+    Preferences::SetString("Huge", std::string(17 * 1024 * 1024, 'x'));
+    LogCapture log;
+    Preferences::Save();
+    EXPECT_TRUE(HasErrorContaining(log, "could not save " + file.string() + ": the store would take "));
+    EXPECT_EQ(ReadBytes(file), saved);
+    EXPECT_TRUE(Preferences::Dirty());
+}
+
 TEST_F(PreferencesTest, UnreadableFileIsMovedAside) {
-    fs::create_directories(file / "inside");  // a folder where the file should be
+    // A regular file whose read fails, even for root: memory at address 0.
+    fs::create_symlink("/proc/self/mem", file);
     LogCapture log;
     Preferences::UseFile(file);
     EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + file.string() + " is corrupt (unreadable: "));
-    EXPECT_TRUE(fs::is_directory(WithSuffix(file, ".corrupt-1") / "inside"));
+    EXPECT_TRUE(fs::is_symlink(WithSuffix(file, ".corrupt-1")));
     EXPECT_TRUE(Preferences::Keys().empty());
 
     Preferences::SetInt("Coins", 3);
     Preferences::Save();
     EXPECT_EQ(Preferences::SaveCount(), 1);
+}
+
+// --- reading with another type
+
+TEST_F(PreferencesTest, ReadingAnotherTypeWarnsOncePerKeyNamingBothTypes) {
+    WriteBytes(file, "{\"PlayerCoins\": {\"type\": \"string\", \"value\": \"1000\"}, "
+                     "\"Volume\": {\"type\": \"float\", \"value\": 0.5}}");
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_EQ(Preferences::GetInt("PlayerCoins", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("PlayerCoins", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("PlayerCoins", 1.0f), 1.0f);
+    EXPECT_EQ(Preferences::GetString("Volume", "x"), "x");
+    // Reads of the stored type and of missing keys say nothing.
+    EXPECT_EQ(Preferences::GetString("PlayerCoins"), "1000");
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("Missing", 2), 2);
+
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Preferences: \"PlayerCoins\" holds a value of type string, read as type int; "
+              "the default is used until a write replaces it");
+    EXPECT_EQ(log.Count("\"Volume\" holds a value of type float, read as type string"), 1);
+
+    // A store opened anew warns anew.
+    Preferences::UseFile(file);
+    Preferences::GetInt("PlayerCoins");
+    EXPECT_EQ(log.Count("\"PlayerCoins\" holds a value of type string"), 2);
 }
 
 // --- failures while saving
@@ -473,7 +667,7 @@ TEST_F(PreferencesTest, CrashBeforeRenameKeepsTheOldFile) {
     EXPECT_EQ(Preferences::SaveCount(), 1);
     EXPECT_TRUE(Preferences::Dirty());
     EXPECT_EQ(ReadBytes(file), oldBytes);
-    EXPECT_TRUE(fs::exists(WithSuffix(file, ".tmp")));
+    EXPECT_EQ(TemporaryFiles(file).size(), 1u);
 
     // Next run: the leftover is ignored and the old values come back.
     Preferences::SetCrashBeforeRenameForTesting(false);
@@ -483,10 +677,11 @@ TEST_F(PreferencesTest, CrashBeforeRenameKeepsTheOldFile) {
     EXPECT_EQ(Preferences::GetInt("Coins"), 1);
     EXPECT_EQ(Preferences::GetString("Name"), "old");
 
-    // The next successful save removes it.
+    // Opening the store again removed the leftover; a successful save leaves none.
+    EXPECT_TRUE(TemporaryFiles(file).empty());
     Preferences::SetInt("Coins", 3);
     Preferences::Save();
-    EXPECT_FALSE(fs::exists(WithSuffix(file, ".tmp")));
+    EXPECT_TRUE(TemporaryFiles(file).empty());
     Preferences::UseFile(file);
     EXPECT_EQ(Preferences::GetInt("Coins"), 3);
 }
@@ -501,6 +696,96 @@ TEST_F(PreferencesTest, CrashOnFirstSaveLeavesNoFile) {
 
     Preferences::UseFile(file);  // the temporary file is not taken for the real one
     EXPECT_FALSE(Preferences::HasKey("Coins"));
+}
+
+TEST_F(PreferencesTest, EverySaveWritesATemporaryNameOfItsOwn) {
+    Preferences::UseFile(file);
+    Preferences::SetCrashBeforeRenameForTesting(true);
+    Preferences::SetInt("Coins", 1);
+    Preferences::Save();
+    Preferences::SetInt("Coins", 2);
+    Preferences::Save();
+    // Two saves that both stopped before their rename: neither wrote over the other.
+    auto temps = TemporaryFiles(file);
+    ASSERT_EQ(temps.size(), 2u);
+    std::vector<std::string> contents{ReadBytes(temps[0]), ReadBytes(temps[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_NE(contents[0], contents[1]);
+    EXPECT_EQ(temps[0].parent_path(), dir);
+}
+
+TEST_F(PreferencesTest, StaleTemporaryFilesOfThisStoreAreRemovedAtStart) {
+    WriteBytes(file, "{\"Coins\": {\"type\": \"int\", \"value\": 5}}");
+    const std::vector<std::string> stale{"prefs.json.tmp", "prefs.json.tmp-123-0", "prefs.json.tmp-x"};
+    for (const auto& name : stale) WriteBytes(dir / name, "half written");
+    fs::create_symlink("/dev/null", dir / "prefs.json.tmp-link");
+    fs::create_directories(dir / "prefs.json.tmp-9" / "busy");  // not removable: must not stop saving
+    const std::vector<std::string> others{"prefs.json.tmpx", "other.json.tmp-1", "prefs.json.corrupt-1",
+                                          "prefs.json.bak"};
+    for (const auto& name : others) WriteBytes(dir / name, "keep");
+
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_EQ(Preferences::GetInt("Coins"), 5);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_FALSE(fs::is_symlink(dir / "prefs.json.tmp-link"));
+    EXPECT_TRUE(fs::exists(fs::path("/dev/null")));
+    for (const auto& name : others) EXPECT_EQ(ReadBytes(dir / name), "keep") << name;
+
+    Preferences::SetInt("Coins", 6);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+    EXPECT_EQ(TemporaryFiles(file), std::vector<fs::path>{dir / "prefs.json.tmp-9"});
+}
+
+TEST_F(PreferencesTest, TheStoreHoldsALockWhileInUse) {
+    Preferences::UseFile(file);
+    {
+        OtherInstance other(file);
+        EXPECT_FALSE(other.locked());
+    }
+    Preferences::UseMemory();
+    OtherInstance other(file);
+    EXPECT_TRUE(other.locked());
+}
+
+TEST_F(PreferencesTest, ASecondInstanceReadsTheFileButNeverWritesThere) {
+    WriteBytes(file, "{\"Coins\": {\"type\": \"int\", \"value\": 5}}");
+    const std::string bytes = ReadBytes(file);
+    WriteBytes(dir / "prefs.json.tmp-77-0", "the first instance's save in progress");
+    {
+        OtherInstance first(file);
+        ASSERT_TRUE(first.locked());
+
+        LogCapture log;
+        Preferences::UseFile(file);
+        EXPECT_TRUE(HasErrorContaining(log, "Preferences: another instance of the game is using " + file.string() +
+                                                "; running without saving"));
+        EXPECT_EQ(Preferences::GetInt("Coins"), 5);
+        Preferences::SetInt("Coins", 9);
+        Preferences::Save();
+        Preferences::Flush();
+        EXPECT_EQ(Preferences::SaveCount(), 0);
+        EXPECT_EQ(Preferences::GetInt("Coins"), 9);
+        EXPECT_EQ(ReadBytes(file), bytes);
+        // The other instance's temporary file is its business.
+        EXPECT_EQ(TemporaryFiles(file), std::vector<fs::path>{dir / "prefs.json.tmp-77-0"});
+
+        // A corrupt file is left for the lock holder to deal with.
+        WriteBytes(file, "{broken");
+        Preferences::UseFile(file);
+        EXPECT_TRUE(HasErrorContaining(log, "left as it is while another instance uses it"));
+        EXPECT_EQ(ReadBytes(file), "{broken");
+        EXPECT_FALSE(fs::exists(WithSuffix(file, ".corrupt-1")));
+    }
+    // Once the first instance is gone, the next start owns the store again.
+    Preferences::UseFile(file);
+    EXPECT_TRUE(fs::exists(WithSuffix(file, ".corrupt-1")));
+    EXPECT_TRUE(TemporaryFiles(file).empty());
+    Preferences::SetInt("Coins", 10);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
 }
 
 struct UnwritableCase {
@@ -540,8 +825,6 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::remove_all(file.parent_path());
                            WriteBytes(file.parent_path(), "a file, not a folder");
                        }},
-        UnwritableCase{"TemporaryNameTaken",
-                       [](const fs::path& file) { fs::create_directories(WithSuffix(file, ".tmp") / "busy"); }},
         UnwritableCase{"TargetIsAFolder",
                        [](const fs::path& file) {
                            fs::remove(file);
