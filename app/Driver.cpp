@@ -1,12 +1,14 @@
 #include "app/Driver.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/scenario/NumberToken.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,18 @@ constexpr int kBadCommandLine = 2;
 Driver::CoinReader& CoinReaderSlot() {
     static Driver::CoinReader reader;
     return reader;
+}
+
+// A folder is never a preferences file: the store would refuse it and play on
+// without saving, so it is refused before the game starts. Empty when usable.
+std::string PrefsPathProblem(const DriverOptions& options) {
+    const std::filesystem::path file =
+        options.prefs ? std::filesystem::path(*options.prefs) : engine::Preferences::DefaultPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(file, ec)) return {};
+    const char* given = options.prefs ? "--prefs" : "the preferences path";
+    return fmt::format("{} {} is a folder; give the preferences file (for example {})", given, file.string(),
+                       (file / "prefs.json").string());
 }
 
 int RunScenario(const DriverOptions& options, std::ostream& out) {
@@ -82,7 +96,17 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     cli.add_option("--scenario", scenario, "Run a scenario script headless; the exit code tells whether it passed");
     std::string config;
     cli.add_option("--config", config, "Folder of the ads and remote configuration files (default: the repository's config/)");
-    cli.add_option("--dt", options.dt, "Real seconds per headless frame (default 1/60)")->check(CLI::PositiveNumber);
+    // Read as text, so the number goes through the same reader as a scenario's DT.
+    std::string dt;
+    cli.add_option("--dt", dt,
+                   fmt::format("Real seconds per headless frame (default 1/60; {} to {})", kShortestFrameTime,
+                               kLongestFrameTime))
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                NumberToken read = ReadFrameTime(text);
+                return read.value ? std::string() : read.error;
+            },
+            "SECONDS"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -94,10 +118,15 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (cli.count("--prefs")) options.prefs = prefs;
     if (cli.count("--scenario")) options.scenario = scenario;
     if (cli.count("--config")) options.config = config;
+    if (cli.count("--dt")) options.dt = *ReadFrameTime(dt).value;
     return Run(options, out, err);
 }
 
 int Driver::Run(const DriverOptions& options, std::ostream& out, std::ostream& err) {
+    if (std::string problem = PrefsPathProblem(options); !problem.empty()) {
+        err << "garden: " << problem << '\n';
+        return kBadCommandLine;
+    }
     if (options.scenario) return RunScenario(options, out);
     if (!options.headless) err << "garden: this build has no desktop front end yet; running headless\n";
     return RunHeadless(options, out);

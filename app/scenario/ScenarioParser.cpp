@@ -1,8 +1,9 @@
 #include "app/scenario/ScenarioParser.h"
 
+#include "app/scenario/NumberToken.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -178,27 +179,14 @@ long long Whole(std::string_view token, long long min, long long max) {
     return value;
 }
 
-double Number(std::string_view token) {
-    double value = 0;
-    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
-        throw Malformed{fmt::format("'{}' is not a number", token)};
-    return value;
+// The shared readers of NumberToken.h, refusing as a malformed line.
+double Accepted(const NumberToken& read) {
+    if (!read.value) throw Malformed{read.error};
+    return *read.value;
 }
 
 // A float the engine can hold: finite after narrowing to 32 bits.
-double FloatNumber(std::string_view token) {
-    double value = Number(token);
-    if (std::fabs(value) > std::numeric_limits<float>::max())
-        throw Malformed{fmt::format("{} is too large", token)};
-    return value;
-}
-
-double FrameDelta(std::string_view token) {
-    double dt = FloatNumber(token);
-    if (dt <= 0) throw Malformed{fmt::format("frame time {} must be above 0", token)};
-    return dt;
-}
+double FloatNumber(std::string_view token) { return Accepted(ReadFloatNumber(token)); }
 
 bool TrueFalse(std::string_view token) {
     if (token == "true") return true;
@@ -433,10 +421,9 @@ void ParseStepping(const LineReader& r, Command& c) {
     if (c.kind == CommandKind::Frames) {
         c.count = Whole(r[1], 0, kIntMax);
     } else {
-        c.number = FloatNumber(r[1]);
-        if (c.number < 0) throw Malformed{fmt::format("seconds {} must not be negative", r[1])};
+        c.number = Accepted(ReadSeconds(r[1]));
     }
-    if (r.size() == 3) c.dt = FrameDelta(r[2]);
+    if (r.size() == 3) c.dt = Accepted(ReadFrameTime(r[2]));
 }
 
 Command ParseCommand(const LineReader& r) {

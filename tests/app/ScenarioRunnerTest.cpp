@@ -201,6 +201,12 @@ const Failing kFailing[] = {
     {"expect pref k 3", "FAIL line 1: expect pref k 3", "(none)"},
     {"prefs set k string 3\nexpect pref k (none)", "FAIL line 2: expect pref k (none)", "3"},
     {"expect coins 5", "FAIL line 1: expect coins 5", "expect coins: no coin service in this build"},
+    // Values the preferences refuse are a failed step, not a note in the log.
+    {"prefs set caf\xE9 int 1", "FAIL line 1: prefs set caf\xE9 int 1",
+     "the preferences refused it: Preferences: a key is not valid UTF-8"},
+    {"prefs set \xC0\xAF float 1", "FAIL line 1: prefs set \xC0\xAF float 1", "a key is not valid UTF-8"},
+    {"prefs set name string caf\xE9", "FAIL line 1: prefs set name string caf\xE9",
+     "the preferences refused it: Preferences: the value for name is not valid UTF-8"},
     {"start\nclick Canvas/Hidden", "FAIL line 2: click Canvas/Hidden", "'Canvas/Hidden' is inactive"},
     {"start\nclick Canvas/Locked", "FAIL line 2: click Canvas/Locked",
      "the Button on 'Canvas/Locked' is disabled or not interactable"},
@@ -289,6 +295,13 @@ TEST_F(ScenarioRunnerTest, FramesAndSecondsStepWholeFrames) {
         std::string script = std::string("start\n") + c.command + "\nexpect text Counter " + std::to_string(c.frames);
         EXPECT_EQ(Run(script), app::kScenarioPassed) << Output();
     }
+}
+
+TEST_F(ScenarioRunnerTest, SecondsThatWouldNeedTooManyFramesFailTheStep) {
+    // Only a default frame time below the command line's shortest gets here.
+    output.str("");
+    EXPECT_EQ(app::RunScenarioText("seconds 1000000\n", output, 1e-12), app::kScenarioFailed);
+    EXPECT_TRUE(Printed("frames are too many to step")) << Output();
 }
 
 TEST_F(ScenarioRunnerTest, AQuitRequestStopsTheStepping) {
@@ -497,6 +510,35 @@ TEST_F(DriverTest, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
     EXPECT_EQ(Main({"--frames", "-3"}), 2);
     EXPECT_EQ(Main({"--seed", "4294967296"}), 2);
     EXPECT_EQ(Main({"--dt", "0"}), 2);
+    // Every later step would be 0 or endless: a frame time must be a finite, usable number.
+    for (const char* dt : {"nan", "-nan", "inf", "1e-40", "1e30", "1e400", "-0.1", "fast"}) {
+        SCOPED_TRACE(dt);
+        EXPECT_EQ(Main({"--headless", "--frames", "1", "--dt", dt}), 2);
+        EXPECT_NE(err.str().find("--dt"), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(DriverTest, AFolderAsThePreferencesFileIsAUsageErrorAndMovesNothing) {
+    auto folder = TempFile("prefs-folder");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "inside");
+    auto scenario = TempFile("prefs-folder.scn");
+    std::ofstream(scenario) << "prefs set ran int 1\n";
+
+    for (std::vector<std::string> args : {std::vector<std::string>{"--headless", "--frames", "1"},
+                                          std::vector<std::string>{"--scenario", scenario.string()}}) {
+        args.push_back("--prefs");
+        args.push_back(folder.string());
+        EXPECT_EQ(Main(args), 2);
+        EXPECT_NE(err.str().find("garden: --prefs " + folder.string() + " is a folder"), std::string::npos)
+            << err.str();
+        EXPECT_EQ(out.str(), "");  // nothing ran
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(folder.string() + ".corrupt-1"));
+    EXPECT_FALSE(engine::Preferences::HasKey("ran"));
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(scenario);
 }
 
 TEST_F(DriverTest, UnreadableAndMalformedScenarioFilesExitWithTwo) {
