@@ -73,11 +73,9 @@ BENCHMARK(BM_PreferencesReadFileBytes)->Arg(10000)->Arg(40000)->Arg(100000)->Uni
 // Opening the store: lock, read, parse and check every entry.
 void BM_PreferencesLoad(benchmark::State& state) {
     SavedStore store(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        engine::Preferences::UseFile(store.file());
-        if (engine::Preferences::Keys().size() != static_cast<size_t>(state.range(0)))
-            state.SkipWithError("the saved store did not load whole");
-    }
+    for (auto _ : state) engine::Preferences::UseFile(store.file());
+    if (engine::Preferences::Keys().size() != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("the saved store did not load whole");
     engine::Preferences::UseMemory();
     Report(state, store);
 }

@@ -158,7 +158,7 @@ void ThirdPersonController::Move() {
     if (noInput) targetSpeed = 0.0f;
 
     Vector3 velocity = _controller->velocity();
-    float currentHorizontalSpeed = Vector3(velocity.x, 0.0f, velocity.z).Magnitude();
+    float currentHorizontalSpeed = Vector3{velocity.x, 0.0f, velocity.z}.Magnitude();
     float inputMagnitude = _input->analogMovement ? move.Magnitude() : 1.0f;
     float t = Clamp01(dt * SpeedChangeRate);
 
@@ -166,7 +166,7 @@ void ThirdPersonController::Move() {
     _animationBlend = _animationBlend + (targetSpeed - _animationBlend) * t;
     if (_animationBlend < 0.01f) _animationBlend = 0.0f;
 
-    Vector3 inputDirection = Vector3(move.x, 0.0f, move.y).Normalized();
+    Vector3 inputDirection = Vector3{move.x, 0.0f, move.y}.Normalized();
     if (!noInput) {
         // Without a main camera the input is taken in world space (yaw 0) rather than not at all.
         const float cameraYaw = _mainCamera ? _mainCamera->transform().eulerAngles().y : 0.0f;
@@ -177,7 +177,7 @@ void ThirdPersonController::Move() {
     }
 
     Vector3 targetDirection = engine::Quaternion::Euler(0.0f, _targetRotation, 0.0f) * Vector3::forward();
-    _controller->Move(targetDirection * (_speed * dt) + Vector3(0.0f, _verticalVelocity * dt, 0.0f));
+    _controller->Move(targetDirection * (_speed * dt) + Vector3{0.0f, _verticalVelocity * dt, 0.0f});
 
     if (_hasAnimator) {
         _animator->SetFloat(_animIDSpeed, _animationBlend);
