@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/Ads_Manager.h"
+#include "engine/core/Log.h"
 #include "foundation/CoinManager.h"
 #include "foundation/InventoryManager.h"
 #include "interface/TutorialManager.h"
@@ -38,6 +40,13 @@ void ShopItemUI::Purchase() {
         Grant(true);
         return;
     }
+    // Short of coins: a rewarded video gives the unit for nothing, whenever it pays.
+    Ads_Manager* ads = Ads_Manager::instance.get();
+    if (!ads) {
+        engine::Log::Warning("No ad service: the rewarded video is skipped");
+        return;
+    }
+    ads->ShowRewardedVideo(Ads_Manager::RewardUserDelegate(this, [this] { Grant(false); }));
 }
 
 // --- helpers

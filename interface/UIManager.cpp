@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tween.h"
 #include "foundation/CoinManager.h"
+#include "ads/Ads_Manager.h"
 #include "combat/BaseSlot.h"
 #include "combat/CapturedEnemy.h"
 #include "combat/ThirdPersonController.h"
@@ -29,13 +31,18 @@ constexpr float kPoseSettleSeconds = 0.1f;
 constexpr int kVideoCoins = 100;
 
 // Fire and forget: nothing waits for the interstitial.
-void ShowInterstitial() {}
+void ShowInterstitial() {
+    if (Ads_Manager* ads = Ads_Manager::instance.get()) ads->ShowInterstitial();
+}
 
 // The callback runs only when the video's reward is earned, later, and never once `owner` is gone.
 void ShowRewardedVideo(const engine::Lifetime* owner, std::function<void()> onReward) {
-    (void)owner;
-    (void)onReward;
-    engine::Log::Warning("No ad service: the rewarded video is skipped");
+    Ads_Manager* ads = Ads_Manager::instance.get();
+    if (!ads) {
+        engine::Log::Warning("No ad service: the rewarded video is skipped");
+        return;
+    }
+    ads->ShowRewardedVideo(Ads_Manager::RewardUserDelegate(owner, std::move(onReward)));
 }
 
 }  // namespace
