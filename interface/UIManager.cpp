@@ -5,6 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "ads/Ads_Manager.h"
+#include "combat/BaseSlot.h"
+#include "combat/CapturedEnemy.h"
+#include "combat/ThirdPersonController.h"
+#include "combat/VelkorInputs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -13,11 +18,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tween.h"
 #include "foundation/CoinManager.h"
-#include "ads/Ads_Manager.h"
-#include "combat/BaseSlot.h"
-#include "combat/CapturedEnemy.h"
-#include "combat/ThirdPersonController.h"
-#include "combat/VelkorInputs.h"
 #include "garden/GardenPlot.h"
 
 engine::Handle<UIManager> UIManager::Instance;

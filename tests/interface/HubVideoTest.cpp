@@ -1,10 +1,18 @@
-// The hub's rewarded videos through the ad service: what a reward pays and for whom.
+// Rewarded videos of the hub and the seed stand through the ad service: what a
+// reward pays and for whom.
 
 #include "combat/BaseSlot.h"
+#include "combat/CapturedEnemy.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "foundation/CoinManager.h"
+#include "foundation/InventoryManager.h"
+#include "interface/ShopItemUI.h"
+#include "interface/TutorialManager.h"
 #include "interface/UIManager.h"
+#include "scenes/FoundationData.h"
 #include "tests/ads/AdsTest.h"
 
 namespace {
@@ -77,6 +85,55 @@ TEST_F(HubVideoTest, TheLastVideoUnlocksTheSlotAndClosesItsPanel) {
     EXPECT_EQ(hub->remainigAds->text, "0/2");
     EXPECT_FALSE(unlockPanel->activeSelf());
     EXPECT_EQ(hub->CurrentSlot(), nullptr);
+}
+
+TEST_F(HubVideoTest, TheRewardEnemyUnlockedIsTheOneTheVideoWasAskedFor) {
+    hub->rewardPanel = Object::Create("rewardPanel");
+    auto* asked = Object::Create("RewardEnemyA")->AddComponent<CapturedEnemy>();
+    asked->rewardID = "EnemyReward_A";
+    auto* later = Object::Create("RewardEnemyB")->AddComponent<CapturedEnemy>();
+    later->rewardID = "EnemyReward_B";
+    EarnNextVideo();
+    hub->ShowRewardPanel(asked);
+    hub->OnWatchAdButton();
+    hub->ShowRewardPanel(later);
+    Frames(6);
+    EXPECT_TRUE(asked->isUnlocked);
+    EXPECT_EQ(engine::Preferences::GetInt("EnemyReward_A", 0), 1);
+    EXPECT_FALSE(later->isUnlocked);
+    EXPECT_FALSE(engine::Preferences::HasKey("EnemyReward_B"));
+    EXPECT_FALSE(hub->rewardPanel->activeSelf());
+}
+
+TEST_F(HubVideoTest, ASeedForAVideoCostsNothingAndDuringTheTutorialLeavesTheStandOpen) {
+    Object::Create("InventoryManager")->AddComponent<InventoryManager>();
+    Object* panel = Object::Create("seedShop");
+    hub->seedShop = panel;
+    auto* row = Object::Create("brinjal", &panel->transform())->AddComponent<ShopItemUI>();
+    row->itemData = scenes::ItemCatalogue()[3];  // brinjal, 50 coins
+    row->buyButton = Object::Create("buyButton", &row->transform())->AddComponent<engine::Button>();
+    row->buyButtonText = Object::Create("Text", &row->buyButton->transform())->AddComponent<engine::Label>();
+    row->priceText = Object::Create("priceText", &row->transform())->AddComponent<engine::Label>();
+    row->nameText = Object::Create("nameText", &row->transform())->AddComponent<engine::Label>();
+    row->iconImage = Object::Create("iconImage", &row->transform())->AddComponent<engine::Image>();
+    row->purchasedText = Object::Create("purchasedText", &row->transform())->AddComponent<engine::Label>();
+    row->adText = Object::Create("adText", &row->transform())->AddComponent<engine::Label>();
+    TutorialManager::TutorialStep buy;
+    buy.actionType = TutorialManager::TutorialActionType::BuySeed;
+    auto* tutorial = Object::Create("TutorialManager")->AddComponent<TutorialManager>();
+    tutorial->instructionText = Object::Create("instructionText")->AddComponent<engine::Label>();
+    tutorial->steps = {buy, buy};
+    Frames(1);
+    CoinManager::Instance->AddCoins(49 - CoinManager::Instance->Coins());
+
+    EarnNextVideo();
+    row->buyButton->Click();
+    EXPECT_TRUE(InventoryManager::Instance->items.empty());  // not before the reward
+    Frames(6);
+    EXPECT_EQ(InventoryManager::Instance->items.size(), 1u);
+    EXPECT_EQ(CoinManager::Instance->Coins(), 49);
+    EXPECT_EQ(tutorial->GetCurrentStepIndex(), 1);
+    EXPECT_TRUE(panel->activeSelf());
 }
 
 TEST_F(HubVideoTest, AVideoClosedEarlyPaysNothing) {

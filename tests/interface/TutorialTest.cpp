@@ -9,11 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "interface/TutorialArrowLine.h"
 #include "interface/TutorialManager.h"
 #include "interface/TutorialTrigger.h"
-#include "engine/physics/Collider.h"
 #include "tests/interface/InterfaceTest.h"
 
 namespace {
