@@ -20,7 +20,8 @@ engine::Handle<Ads_Manager> Ads_Manager::instance;
 Ads_Manager::RewardUserDelegate Ads_Manager::NotifyReward;
 // The epoch, not the clock's minimum: the first spacing check must pass, and
 // "now minus the stamp" must not overflow.
-std::chrono::system_clock::time_point Ads_Manager::TimeForAppOpenAds{};
+engine::WallClock::TimePoint Ads_Manager::TimeForAppOpenAds{};
+engine::WallClock::TimePoint Ads_Manager::TimeForInterAds{};
 bool Ads_Manager::firstOpen = true;
 AdType Ads_Manager::adsStatus = AdType::NoAds;
 AdLoadingStatus Ads_Manager::smallBannerStatus = AdLoadingStatus::NotLoaded;
@@ -31,7 +32,9 @@ namespace {
 
 constexpr const char* kConsentKey = "ConsentAd";  // written by the consent panel; 0 or missing: not given
 
-kelvane::AdPosition Translate(BannerPos position, kelvane::AdPosition current) {
+}  // namespace
+
+kelvane::AdPosition Ads_Manager::TranslatePos(BannerPos position, kelvane::AdPosition current) {
     switch (position) {
         case BannerPos::Top: return kelvane::AdPosition::Top;
         case BannerPos::TopLeft: return kelvane::AdPosition::TopLeft;
@@ -43,13 +46,12 @@ kelvane::AdPosition Translate(BannerPos position, kelvane::AdPosition current) {
     return current;  // a value outside 0 to 5
 }
 
-}  // namespace
-
 // --- lifecycle
 
 void Ads_Manager::OnCreate() {
     static const bool resetHooked = (engine::Runtime::AddResetHook(ResetStatics), true);
     (void)resetHooked;
+    engine::WallClock::Install();  // the app-open timing reads the calendar clock
 
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
     engine::Cursor::SetLockState(engine::CursorLockMode::None);
@@ -83,7 +85,7 @@ void Ads_Manager::OnCreate() {
             break;
         }
     }
-    KelvaneBannerPos = Translate(_KelvaneBannerPos, KelvaneBannerPos);
+    KelvaneBannerPos = TranslatePos(_KelvaneBannerPos, KelvaneBannerPos);
 
     RegisterMessage("LoadInterstitial", [this](const std::any&) { LoadInterstitial(); });
     RegisterMessage("LoadRewardedVideo", [this](const std::any&) { LoadRewardedVideo(); });
@@ -97,6 +99,7 @@ void Ads_Manager::OnStart() {
 
 void Ads_Manager::OnDisable() {
     // The second network's banner view goes with the service; its status is shared.
+    DestroyBannerAd();
     smallBannerStatus = AdLoadingStatus::NotLoaded;
     isSmallBannerLoaded = false;
 }
@@ -105,6 +108,7 @@ void Ads_Manager::ResetStatics() {
     instance.Reset();
     NotifyReward = {};
     TimeForAppOpenAds = {};
+    TimeForInterAds = {};
     firstOpen = true;
     adsStatus = AdType::NoAds;
     smallBannerStatus = AdLoadingStatus::NotLoaded;
@@ -230,13 +234,7 @@ void Ads_Manager::HideMediumBanner() {
     Sdk::HideMRec(ZentaraMRec);
 }
 
-void Ads_Manager::SetBannerPos(BannerPos position) { KelvaneBannerPos = Translate(position, KelvaneBannerPos); }
-
-// --- the second network and app-open ads: nothing until they are built
-
-void Ads_Manager::InitializeKelvane() {}
-
-void Ads_Manager::InitializeAppOppen() {}
+void Ads_Manager::SetBannerPos(BannerPos position) { KelvaneBannerPos = TranslatePos(position, KelvaneBannerPos); }
 
 // --- helpers
 

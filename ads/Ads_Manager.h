@@ -15,11 +15,16 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "ads/AdTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/WallClock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 
@@ -69,7 +74,7 @@ public:
     bool isShowBanner = false;          // show each mediation banner as soon as it has loaded
     bool isDoubleBannerBanner = false;  // register the second mediation banner's handlers
     static RewardUserDelegate NotifyReward;  // the callback of the rewarded video last shown
-    static std::chrono::system_clock::time_point TimeForAppOpenAds;  // app-open spacing stamp (universal time)
+    static engine::WallClock::TimePoint TimeForAppOpenAds;  // app-open spacing stamp (universal time)
     static bool firstOpen;              // the first app-open ad of the run is still to be shown
     std::string ZentaraSdkKey;          // configuration
     std::string ZentaraBanner, ZentaraBanner2, ZentaraMRec, ZentaraInterstitial, ZentaraRewarded, ZentaraAppOpen;
@@ -100,11 +105,26 @@ private:
 public:
     KelvaneId KELVANE_ID;
     bool isKelvaneInitialized = false, isKelvaneBannerInitialized = false;
+    std::shared_ptr<kelvane::BannerView> banner;  // the second network's banner view
     static bool isSmallBannerLoaded;
     bool notShowad = false;  // no app-open ad when the application regains focus
+    std::shared_ptr<kelvane::InterstitialAd> interstitialAd;  // held second-network interstitial
+    std::shared_ptr<kelvane::AppOpenAd> appOpenAd;            // held second-network app-open ad
+    const std::chrono::hours APPOPEN_TIMEOUT{4};
+    engine::WallClock::TimePoint appOpenExpireTime{};  // local time
+    static engine::WallClock::TimePoint TimeForInterAds;  // nothing reads it
+    engine::Handle<engine::Object> adBreakPanel;
+    float adBreakDuration = 0;  // seconds of real time
+    engine::Handle<engine::Image> fillerImage;
+    engine::Handle<engine::Image> countdownImage;
+    std::vector<engine::Asset<engine::Sprite>> countdownSprites;  // one per whole second, first second first
+    engine::Handle<engine::Object> noInterntPanal;
 
 private:
     bool adInitialized = false;  // the ready handler ran while online and registered the handlers
+
+public:
+    engine::Handle<engine::Object> adPanel;  // the one-second ad panel
 
 public:
     // Unset when the ads configuration could not be read: the SDK is never
@@ -115,6 +135,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnApplicationFocus(bool focus) override;
 
     // --- requests from the game (fire and forget)
     void ShowInterstitial();
@@ -147,6 +168,47 @@ public:
     void ResetBannerPos(zentara::BannerPosition position);
     void ResetBanner2Pos(zentara::BannerPosition position);
     void ResetMediumBannerPos(zentara::AdViewPosition position);
+
+    // --- the second ad network
+    void InitializeKelvane();
+    void MediationAdapterConsent(std::string AdapterClassname);
+    void LoadKelvaneSmallBanner();
+    void LoadKelvaneBannerAd(std::string ID);
+    void ShowKelvaneSmallBanner(BannerPos position);
+    void ShowKelvaneSmallBanner();
+    void HideKelvaneSmallBanner();
+    void DestroyBannerAd();
+    bool IsBannerAdAvailable() const;
+    bool IsKelvaneSmallBannerReady() const;
+    void LoadKelvaneInterstitial();
+    void LoadInterAd(std::string ID);
+    void DestroyInterstitialAd();
+    void ShowKelvaneInterstitial();
+    bool IsInterstitialAdAvailable() const;
+    bool IsInterstitialAdReady() const;
+    kelvane::AdRequest CreateAdRequest();
+
+    // --- app-open ads of both networks
+    void InitializeAppOppen();
+    void ShowAppOpen();
+    void LoadKelvaneAppOpenAd();
+    void LoadKelvaneOpenAd(std::string ID);
+    void DestroyAppOpenAd();
+    void ShowKelvaneAppOpenAd();
+    bool IsAppOpenAdAvailable() const;
+    // More than 30 s since the stamp: takes a new stamp and answers true.
+    bool isDealayCompleteForAppOpenAds();
+    void setTime1ForAds();
+    void setTime1ForInterAds();
+    bool isDealayCompleteForInterAds() const { return true; }
+
+    // --- ad panels and reconnect (for buttons and events in scene data)
+    void ShowInterstitialWithAdBreak();
+    void ShowPlayerInterstital();
+    void RefreshInternet();
+    void ShowAdBreakPanel();
+    engine::Routine ShowAdAfterDelay();
+    engine::Routine showAdPanel();
 
     // --- revenue: every paid impression goes to analytics and attribution
     void OnAdRevenuePaidEvent(std::string adUnit, zentara::AdInfo info);
@@ -191,15 +253,23 @@ private:
     void OnRewardedAdDismissedEvent(std::string adUnit, zentara::AdInfo info);
     void OnRewardedAdReceivedRewardEvent(std::string adUnit, zentara::Reward reward, zentara::AdInfo info);
 
-    // --- paths of the second network and of app-open ads; they do nothing yet
-    void InitializeKelvane();
-    void InitializeAppOppen();
+    // --- app-open events of the mediation SDK
+    void OnAppOpenLoadedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnAppOpenDismissedEvent(std::string adUnit, zentara::AdInfo info);
+    void OnAppOpenClickedEvent(std::string adUnit, zentara::AdInfo info);
 
     // --- helpers
     // The remote configuration, or null (logged once) when the scene data lacks it.
     const RemoteConfigurationSetting* Remote();
     // Seconds before the next try of a load that failed `attempt` times in a row.
     static float RetryDelay(int attempt);
+    // The second network's position for a `BannerPos`; `current` for a value outside 0 to 5.
+    static kelvane::AdPosition TranslatePos(BannerPos position, kelvane::AdPosition current);
+    bool KelvaneBannerShowAllowed();
+    void ShowKelvaneBannerView();
+    bool AppOpenSwitchesOn();
+    // The paid-event line of the second network's formats.
+    static void LogPaidEvent(const char* text, const kelvane::AdValue& value);
 
     bool readyHandlerSubscribed = false;  // one subscription, however often the SDK starts
     struct Registered {

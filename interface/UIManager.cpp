@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ads/Ads_Manager.h"
+#include "ads/BonusRewardManager.h"
 #include "combat/BaseSlot.h"
 #include "combat/CapturedEnemy.h"
 #include "combat/ThirdPersonController.h"
@@ -114,6 +115,7 @@ void UIManager::Resume() {
     engine::Time::SetTimeScale(1);
     ShowInterstitial();
     pausePanel->SetActive(false);
+    if (auto* bonus = engine::Object::FindObjectOfType<BonusRewardManager>()) bonus->ResetTimer();
 }
 
 void UIManager::Home() {

@@ -2,12 +2,25 @@
 
 #include <variant>
 
+#include "ads/AdCooldownManager.h"
 #include "ads/Ads_Manager.h"
 #include "ads/AdsConfiguration.h"
+#include "ads/BonusRewardManager.h"
+#include "ads/PlacementComponents.h"
 #include "ads/RemoteConfigurationSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "interface/UIManager.h"
+#include "scenes/TestSceneUi.h"
+#include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 
 namespace scenes {
@@ -28,6 +41,62 @@ void Configure(Ads_Manager& ads, const AdsConfiguration& c) {
         {&c.banner, "banner"},           {&c.banner2, "banner2"},   {&c.mrec, "mrec"},
         {&c.interstitial, "interstitial"}, {&c.rewarded, "rewarded"}, {&c.appOpen, "appopen"}};
     for (const auto& [unit, slot] : units) zentara::Script::NameAdUnit(*unit, slot);
+    kelvane::Script::NameAdUnit(c.secondBanner, "banner");
+    kelvane::Script::NameAdUnit(c.secondInterstitial, "interstitial");
+    kelvane::Script::NameAdUnit(c.secondAppOpen, "appopen");
+}
+
+using engine::Color;
+using engine::Object;
+
+Object* Panel(Object* parent, const char* name, Color color) {
+    Object* panel = MakeElement(parent, name, {0, 0}, {900, 600});
+    panel->AddComponent<engine::Image>()->color = color;
+    panel->SetActive(false);
+    return panel;
+}
+
+void BuildPanels(Ads_Manager& ads, Object* host) {
+    Object* root = Object::Create("AdPanels", &host->transform());
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::UiRect>();
+
+    Object* adBreak = Panel(root, "adBreakPanel", Color::FromBytes(10, 10, 20, 240));
+    MakeLabel(adBreak, "Title", "Ad break", {0, 200}, {600, 80});
+    Object* filler = MakeElement(adBreak, "fillerImage", {0, 0}, {500, 40});
+    Object* countdown = MakeElement(adBreak, "countdownImage", {0, -120}, {120, 120});
+    ads.adBreakPanel = adBreak;
+    ads.adBreakDuration = 3;
+    ads.fillerImage = filler->AddComponent<engine::Image>();
+    ads.countdownImage = countdown->AddComponent<engine::Image>();
+    for (const char* digit : {"3", "2", "1"}) ads.countdownSprites.push_back(engine::MakeSprite(digit));
+
+    Object* adPanel = Panel(root, "adPanel", Color::FromBytes(10, 10, 20, 240));
+    MakeLabel(adPanel, "Title", "An ad is coming", {0, 0}, {600, 80});
+    ads.adPanel = adPanel;
+
+    Object* offline = Panel(root, "noInterntPanal", Color::FromBytes(60, 20, 20, 240));
+    MakeLabel(offline, "Title", "No internet connection", {0, 120}, {700, 80});
+    engine::Handle<Ads_Manager> service(&ads);
+    MakeButton(offline, "RetryButton", "Retry", {0, -120}, "Ads_Manager.RefreshInternet", [service] {
+        if (service) service->RefreshInternet();
+    });
+    ads.noInterntPanal = offline;
+}
+
+// A timer's root: a canvas with the count label and the hidden panel with its button.
+Object* TimerRoot(const char* name, engine::Vector2 at, Object** panel, engine::Button** button,
+                  engine::TextLabel** label) {
+    Object* root = Object::Create(name);
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::UiRect>();
+    *label = MakeLabel(root, "countdownText", "", {at.x, at.y}, {420, 60});
+    *panel = MakeElement(root, "adPanel", {at.x, at.y - 140}, {420, 220});
+    (*panel)->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 70, 230);
+    Object* buttonObject = MakeButton(*panel, "adButton", "Watch", {0, -60}, "OnAdButtonClicked", [] {});
+    *button = buttonObject->GetComponent<engine::Button>();
+    (*panel)->SetActive(false);  // shown when the count runs out
+    return root;
 }
 
 }  // namespace
@@ -45,6 +114,39 @@ void BuildAdServices(engine::Object* host) {
     } else {
         engine::Log::Error("Ads configuration: " + std::get<std::string>(loaded) + "; ads stay off");
         ads->adsConfigured = false;
+    }
+    BuildPanels(*ads, host);
+}
+
+void BuildAdsGamePlay() {
+    engine::BuildScope scope;
+    Object* placements = Object::Create("AdPlacements");
+    placements->AddComponent<BannerAdz>();
+    // The pause menu shows the medium rectangle while it is open.
+    if (UIManager* hub = Object::FindObjectOfType<UIManager>(true); hub && hub->pausePanel)
+        hub->pausePanel->AddComponent<ShowMediumRectangle>();
+
+    Object* panel = nullptr;
+    engine::Button* button = nullptr;
+    engine::TextLabel* label = nullptr;
+    Object* cooldownRoot = TimerRoot("AdCooldownManager", {-700, 300}, &panel, &button, &label);
+    auto* cooldown = cooldownRoot->AddComponent<AdCooldownManager>();
+    cooldown->adPanel = panel;
+    cooldown->adButton = button;
+    cooldown->countdownText = label;
+
+    Object* bonusRoot = TimerRoot("BonusRewardManager", {700, 300}, &panel, &button, &label);
+    auto* bonus = bonusRoot->AddComponent<BonusRewardManager>();
+    bonus->adPanel = panel;
+    bonus->adButton = button;
+    bonus->countdownText = label;
+    bonus->panelCountdownText = MakeLabel(panel, "panelCountdownText", "", {0, 60}, {200, 60});
+    bonus->rewardAmounts = {50, 100, 200};
+    const char* highlights[] = {"rewardHighlight1", "rewardHighlight2", "rewardHighlight3"};
+    float x = -120;
+    for (const char* name : highlights) {
+        bonus->rewardHighlights.push_back(MakeElement(panel, name, {x, 0}, {60, 20}));
+        x += 120;
     }
 }
 

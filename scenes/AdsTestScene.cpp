@@ -78,12 +78,24 @@ void BuildAdsTestScene() {
         {"ShowMRec", "Rectangle", "Ads_Manager.ShowMediumBanner", &Ads_Manager::ShowMediumBanner},
         {"HideMRec", "Hide rectangle", "Ads_Manager.HideMediumBanner", &Ads_Manager::HideMediumBanner},
         {"RestartSdk", "Restart ads", "Ads_Manager.InitializeZentara", &Ads_Manager::InitializeZentara},
+        {"AdBreak", "Ad break", "Ads_Manager.ShowInterstitialWithAdBreak", &Ads_Manager::ShowInterstitialWithAdBreak},
+        {"PlayerInterstitial", "Ad panel", "Ads_Manager.ShowPlayerInterstital", &Ads_Manager::ShowPlayerInterstital},
+        {"ShowKelvaneInterstitial", "Second interstitial", "Ads_Manager.ShowKelvaneInterstitial",
+         &Ads_Manager::ShowKelvaneInterstitial},
+        {"ShowKelvaneBanner", "Second banner", "Ads_Manager.ShowKelvaneSmallBanner",
+         static_cast<void (Ads_Manager::*)()>(&Ads_Manager::ShowKelvaneSmallBanner)},
+        {"HideKelvaneBanner", "Hide second banner", "Ads_Manager.HideKelvaneSmallBanner",
+         &Ads_Manager::HideKelvaneSmallBanner},
     };
-    float y = 320;
+    float x = -700, y = 320;
     for (const Request& r : requests) {
-        MakeButton(root, r.name, r.caption, {-700, y}, r.call,
+        MakeButton(root, r.name, r.caption, {x, y}, r.call,
                    WithService(r.name, [op = r.operation](Ads_Manager& ads) { (ads.*op)(); }));
         y -= 100;
+        if (y < -420) {
+            x += 350;
+            y = 320;
+        }
     }
 
     auto* coins = MakeLabel(root, "CoinsLabel", "", {700, 320}, {300, 80});

@@ -6,7 +6,9 @@
 //   so it never pays once the scene is left);
 // - "ShowInterstitial", "ShowBanner", "ShowBanner2", "HideBanner", "HideBanner2",
 //   "ShowMRec", "HideMRec": the service's other requests; "RestartSdk" starts
-//   the mediation SDK again;
+//   the mediation SDK again; "AdBreak" and "PlayerInterstitial" the ad panels;
+//   "ShowKelvaneInterstitial", "ShowKelvaneBanner", "HideKelvaneBanner" the
+//   second network;
 // - "CoinsLabel": the balance.
 
 namespace scenes {

@@ -39,6 +39,7 @@ void BuildGamePlay() {
     BuildCombatGamePlay(camera);
     BuildGardenGamePlay();
     BuildInterfaceGamePlay();
+    BuildAdsGamePlay();  // after the interface: the pause menu carries an ad placement
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 
 namespace app {
@@ -126,7 +127,8 @@ const char* Usage(CommandKind kind) {
         case CommandKind::PrintPos: return "print pos PATH";
         case CommandKind::AdsLoad: return "ads NETWORK FORMAT load ok|fail CODE|never";
         case CommandKind::AdsShow: return "ads NETWORK FORMAT show reward|reward-late|close|fail CODE";
-        case CommandKind::AdsReady: return "ads NETWORK ready true|false";
+        case CommandKind::AdsReady: return "ads mediation ready true|false";
+        case CommandKind::Adapter: return "adapter NAME ready|notready|other";
         case CommandKind::RemoteValue: return "remote KEY VALUE";
         case CommandKind::RemoteOrigin: return "remote origin default|cached|remote";
         case CommandKind::RemoteFail: return "remote fail MESSAGE";
@@ -247,17 +249,21 @@ long long ErrorCodeToken(const LineReader& r, size_t i, CommandKind kind) {
 }
 
 void ParseAds(const LineReader& r, Command& c) {
-    if (r.size() < 3) throw Malformed{"expected 'ads NETWORK FORMAT load|show ...' or 'ads NETWORK ready true|false'"};
-    if (r[1] != "mediation") throw Malformed{fmt::format("unknown ad network '{}' (mediation)", r[1])};
+    if (r.size() < 3) throw Malformed{"expected 'ads NETWORK FORMAT load|show ...' or 'ads mediation ready true|false'"};
+    if (r[1] != "mediation" && r[1] != "second")
+        throw Malformed{fmt::format("unknown ad network '{}' (mediation or second)", r[1])};
     c.name = r[1];
+    const bool second = c.name == "second";
     if (r[2] == "ready") {
+        if (second) throw Malformed{"the second network reports its adapters: use 'adapter NAME ready|notready|other'"};
         c.kind = CommandKind::AdsReady;
         NeedCount(r, c.kind, 4, 4);
         c.flag = TrueFalse(r[3]);
         return;
     }
-    if (!zentara::Script::IsSlot(r[2]))
-        throw Malformed{fmt::format("unknown ad format '{}' (banner, banner2, mrec, interstitial, rewarded, appopen)", r[2])};
+    if (second ? !kelvane::Script::IsSlot(r[2]) : !zentara::Script::IsSlot(r[2]))
+        throw Malformed{second ? fmt::format("unknown ad format '{}' of the second network (banner, interstitial, appopen)", r[2])
+                               : fmt::format("unknown ad format '{}' (banner, banner2, mrec, interstitial, rewarded, appopen)", r[2])};
     c.target = r[2];
     if (r.size() < 4 || (r[3] != "load" && r[3] != "show"))
         throw Malformed{"expected 'ads NETWORK FORMAT load ...' or 'ads NETWORK FORMAT show ...'"};
@@ -270,12 +276,24 @@ void ParseAds(const LineReader& r, Command& c) {
         throw Malformed{fmt::format("'{}' is not reward, reward-late, close or fail", c.text)};
     if (c.kind == CommandKind::AdsShow && OneOf(c.target, {"banner", "banner2", "mrec"}))
         throw Malformed{fmt::format("a {} has no show outcome (only full-screen ads do)", c.target)};
+    if (c.kind == CommandKind::AdsShow && second && c.text != "close" && c.text != "fail")
+        throw Malformed{"a second-network ad has no reward: its show is 'close' or 'fail CODE'"};
     if (c.text == "fail") c.count = ErrorCodeToken(r, 5, c.kind);
     else NeedCount(r, c.kind, 5, 5);
 }
 
+void ParseAdapter(const LineReader& r, Command& c) {
+    c.kind = CommandKind::Adapter;
+    NeedCount(r, c.kind, 3, 3);
+    c.name = r[1];
+    if (!OneOf(r[2], {"ready", "notready", "other"}))
+        throw Malformed{fmt::format("'{}' is not ready, notready or other", r[2])};
+    c.text = r[2];
+}
+
 void ParseServices(const LineReader& r, Command& c) {
     if (r[0] == "ads") return ParseAds(r, c);
+    if (r[0] == "adapter") return ParseAdapter(r, c);
     if (r.size() >= 2 && r[1] == "origin") {
         c.kind = CommandKind::RemoteOrigin;
         NeedCount(r, c.kind, 3, 3);
@@ -513,7 +531,7 @@ Command ParseCommand(const LineReader& r) {
     } else if (word == "kill") {
         c.kind = CommandKind::Kill;
         NeedCount(r, c.kind, 1, 1);
-    } else if (word == "ads" || word == "remote") {
+    } else if (word == "ads" || word == "remote" || word == "adapter") {
         ParseServices(r, c);
     } else if (word == "expect") {
         ParseExpect(r, c);
@@ -607,6 +625,7 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::AdsLoad: return "ads load";
         case CommandKind::AdsShow: return "ads show";
         case CommandKind::AdsReady: return "ads ready";
+        case CommandKind::Adapter: return "adapter";
         case CommandKind::RemoteValue: return "remote";
         case CommandKind::RemoteOrigin: return "remote origin";
         case CommandKind::RemoteFail: return "remote fail";

@@ -7,8 +7,9 @@
 //   glued to a word ("Score#1") is text. The comment and the whitespace
 //   before it go, and so does trailing whitespace (a CRLF file reads the same).
 // - Tokens are separated by spaces or tabs; a PATH is one token.
-// - NETWORK is `mediation`; FORMAT one of banner, banner2, mrec, interstitial,
-//   rewarded, appopen; CODE an error code of the SDK by name (NoFill) or number.
+// - NETWORK is `mediation` or `second`; FORMAT one of banner, banner2, mrec,
+//   interstitial, rewarded, appopen (the second network: banner, interstitial,
+//   appopen; its shows are close or fail); CODE an error code by name (NoFill) or number.
 // - TEXT (and a string VALUE, a button NAME) runs to the end of the line: the
 //   single space after the previous token is dropped, the rest kept as it is.
 //   It may not be empty.
@@ -83,7 +84,8 @@ enum class CommandKind {
     // --- the simulated outside services: ad networks, remote configuration, their journal
     AdsLoad,         // ads NETWORK FORMAT load ok|fail CODE|never   (text: ok|fail|never, count: CODE)
     AdsShow,         // ads NETWORK FORMAT show reward|reward-late|close|fail CODE
-    AdsReady,        // ads NETWORK ready true|false
+    AdsReady,        // ads mediation ready true|false
+    Adapter,         // adapter NAME ready|notready|other   (the second network's adapter map)
     RemoteValue,     // remote KEY VALUE
     RemoteOrigin,    // remote origin default|cached|remote
     RemoteFail,      // remote fail MESSAGE

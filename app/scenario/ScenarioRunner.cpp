@@ -389,6 +389,7 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::AdsLoad:  // the outside services, above
         case CommandKind::AdsShow:
         case CommandKind::AdsReady:
+        case CommandKind::Adapter:
         case CommandKind::RemoteValue:
         case CommandKind::RemoteOrigin:
         case CommandKind::RemoteFail:

@@ -6,6 +6,7 @@
 
 #include "sdk/Simulation.h"
 #include "sdk/corvane/Corvane.h"
+#include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 
 namespace app {
@@ -26,6 +27,13 @@ zentara::ShowOutcome ShowOutcomeOf(const Command& c) {
     return outcome;
 }
 
+kelvane::LoadOutcome SecondLoadOutcomeOf(const Command& c) {
+    kelvane::LoadOutcome outcome;
+    if (c.text == "fail") outcome = {kelvane::LoadOutcome::Fail, static_cast<int>(c.count)};
+    else if (c.text == "never") outcome.kind = kelvane::LoadOutcome::Never;
+    return outcome;
+}
+
 corvane::ConfigOrigin OriginOf(const std::string& text) {
     if (text == "default") return corvane::ConfigOrigin::Default;
     if (text == "cached") return corvane::ConfigOrigin::Cached;
@@ -41,6 +49,7 @@ bool IsServiceCommand(CommandKind kind) {
         case CommandKind::AdsLoad:
         case CommandKind::AdsShow:
         case CommandKind::AdsReady:
+        case CommandKind::Adapter:
         case CommandKind::RemoteValue:
         case CommandKind::RemoteOrigin:
         case CommandKind::RemoteFail:
@@ -53,8 +62,21 @@ bool IsServiceCommand(CommandKind kind) {
 
 std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream& out) {
     switch (c.kind) {
-        case CommandKind::AdsLoad: zentara::Script::SetLoadOutcome(c.target, LoadOutcomeOf(c)); break;
-        case CommandKind::AdsShow: zentara::Script::SetNextShow(c.target, ShowOutcomeOf(c)); break;
+        case CommandKind::AdsLoad:
+            if (c.name == "second") kelvane::Script::SetLoadOutcome(c.target, SecondLoadOutcomeOf(c));
+            else zentara::Script::SetLoadOutcome(c.target, LoadOutcomeOf(c));
+            break;
+        case CommandKind::AdsShow:
+            if (c.name == "second")
+                kelvane::Script::SetNextShow(c.target, c.text == "fail" ? kelvane::ShowOutcome{kelvane::ShowOutcome::Fail, static_cast<int>(c.count)}
+                                                                        : kelvane::ShowOutcome{});
+            else zentara::Script::SetNextShow(c.target, ShowOutcomeOf(c));
+            break;
+        case CommandKind::Adapter:
+            kelvane::Script::SetAdapter(c.name, c.text == "ready"      ? kelvane::AdapterState::Ready
+                                                : c.text == "notready" ? kelvane::AdapterState::NotReady
+                                                                       : kelvane::AdapterState::Other);
+            break;
         case CommandKind::AdsReady: zentara::Script::SetReportsReady(c.flag); break;
         case CommandKind::RemoteValue: corvane::Script::SetValue(c.name, c.text); break;
         case CommandKind::RemoteOrigin: corvane::Script::SetOrigin(OriginOf(c.text)); break;

@@ -108,9 +108,9 @@ void RemoteConfig::Fetch() {
     sdk::Journal::Record("remote fetch");
     ConfigOrigin origin = ConfigOrigin::Remote;
     if (S().origin) origin = *S().origin;
-    else if (S().coreFailed || !S().coreStarted ||
-             engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
-        origin = ConfigOrigin::Default;
+    else if (S().coreFailed || !S().coreStarted) origin = ConfigOrigin::Default;
+    else if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+        origin = ConfigOrigin::Cached;  // what the last run fetched: the published answer
     AppConfig answer;
     if (origin != ConfigOrigin::Default) {
         answer.values = S().published;

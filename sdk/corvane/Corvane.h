@@ -9,8 +9,9 @@
 // What the service answers: the published values (in the game binary the
 // repository's remote configuration file), overlaid by scripted values.
 // Origin Default answers no values at all, so every getter gives its default.
-// Without a scripted origin the answer is Remote, or Default when the core
-// failed to start or the device is offline.
+// Without a scripted origin the answer is Remote; Cached (the same values, as
+// the last run kept them) while the device is offline; Default when the core
+// failed to start.
 
 #include <filesystem>
 #include <map>

@@ -278,7 +278,7 @@ void Load(const std::string& adUnit) {
 
 bool Ready(const std::string& adUnit) {
     Slot& s = SlotNamed(SlotFor(adUnit));
-    return S().started && s.loaded && !S().showing;
+    return S().started && s.loaded;
 }
 
 void Show(const std::string& adUnit) {

@@ -169,7 +169,7 @@ TEST_F(AdsManagerTest, KelvaneBannerSwitchKeepsMediationBannersAway) {
     MakeService([](Ads_Manager& a) { a.isKelvaneBanner = true; });
     Frames(6);
     EXPECT_EQ(zentara::BannerEvents::OnAdLoadedEvent.Count(), 0);
-    EXPECT_EQ(Journal("create banner"), 0);
+    EXPECT_EQ(Journal("mediation create banner"), 0);
     ads->ShowSmallBanner();
     ads->ShowSmallBanner2();
     EXPECT_EQ(Journal("mediation show banner"), 0);

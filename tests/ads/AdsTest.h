@@ -16,7 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "sdk/Simulation.h"
+#include "engine/platform/WallClock.h"
 #include "sdk/corvane/Corvane.h"
+#include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 #include "tests/support/EngineTest.h"
 
@@ -46,6 +48,10 @@ protected:
         engine::Application::SetInternetReachable(true);
         engine::Application::SetSystemMemorySize(4096);
         for (const auto& [slot, unit] : Units()) zentara::Script::NameAdUnit(unit, slot);
+        for (const char* slot : {"banner", "interstitial", "appopen"})
+            kelvane::Script::NameAdUnit(std::string("second-") + slot, slot);
+        engine::WallClock::Set(*engine::WallClock::ParseUtc("2027-01-01T10:00:00Z"));
+        engine::WallClock::SetLocalOffset(std::chrono::hours{2});
     }
 
     // The persistent object with both components; `configure` runs before their creation.
@@ -63,6 +69,7 @@ protected:
         ads->ZentaraInterstitial = Units().at("interstitial");
         ads->ZentaraRewarded = Units().at("rewarded");
         ads->ZentaraAppOpen = Units().at("appopen");
+        ads->KELVANE_ID = {"second-app", "second-banner", "second-interstitial", "second-appopen"};
         configure(*ads);
         return ads;
     }
