@@ -23,6 +23,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -173,11 +174,13 @@ Object* BuildCapturedForm(const std::string& rootName, const std::string& kind) 
 Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     KindLook look = LookOf(kind);
     auto* root = Object::Create(rootName);
+    root->layer = kEnemyLayer;
     Body(root, engine::PrimitiveShape::Capsule, look.body);
     Capsule(root, 0.5f, 2.0f, true);
     root->AddComponent<engine::Rigidbody>()->isKinematic = true;  // its own colliders never touch
     auto* bat = Child(root, "enemyBat", {0, 0.4f, 0.9f});  // a low swing, at the legs
     bat->tag = "enemyBat";
+    bat->layer = kEnemyLayer;
     auto* batCollider = Box(bat, {1.0f, 0.6f, 1.0f}, Vector3::zero(), true);
     batCollider->SetEnabled(false);
     root->AddComponent<EnemyBatSwing>()->bat = batCollider;
@@ -226,6 +229,9 @@ void BuildGround() {
 }
 
 void BuildEnemyPath() {
+    engine::LayerMask::SetLayerName(kEnemyLayer, "Enemy");
+    engine::Physics::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
+    engine::Physics::IgnoreLayerCollision(kEnemyLayer, kGroundLayer);
     auto* path = Object::Create("EnemySpawner");
     auto* start = Object::Create("startPoint", &path->transform());
     start->transform().SetPosition(kPathStart);

@@ -18,6 +18,9 @@ inline constexpr const char* kZorblin = "Zorblin";
 inline constexpr const char* kGrumbler = "Grumbler";
 inline constexpr const char* kRewardID = "EnemyReward_1";
 inline constexpr int kGroundLayer = 6;  // "Ground": what the player stands on
+// "Enemy": enemies and their bats. They never touch one another or the ground (nothing comes of
+// those contacts, and a crowded path would make them the bulk of every physics step).
+inline constexpr int kEnemyLayer = 10;
 
 // --- templates (built once per process)
 // The enemy kinds; their captured forms are "Captured" + the kind's name.
