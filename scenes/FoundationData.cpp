@@ -63,21 +63,23 @@ engine::Asset<InventoryItem> MakeRecord(const RecordData& d) {
 const std::vector<engine::Asset<InventoryItem>>& ItemCatalogue() {
     static const std::vector<engine::Asset<InventoryItem>> catalogue = [] {
         // Turrets: fire rate (s), damage, projectile speed (units/s), lifetime (s). An enemy has
-        // 10 health; the dearer seeds kill faster. Shots fly straight at where the enemy is
-        // when they leave, so they are fast: an enemy crossing at 6 units a second moves
-        // less than the width of its body while a shot covers the plots' distance to the path.
+        // 10 health, so one hit defeats it (a turret keeps changing to the enemy nearest to it,
+        // and a new one arrives every second); the dearer seeds fire faster. Shots fly straight
+        // at where the enemy is when they leave, so they are fast: an enemy crossing at 6 units a
+        // second moves less than the width of its body while a shot covers the plots' distance
+        // to the path.
         const RecordData records[] = {
             {"carrot", "Carrot", 10, Color{1.0f, 0.5f, 0.1f, 1}, true, false, PrimitiveShape::Cone, 1.2f,
-             {1.0f, 4, 30, 2}},
+             {1.0f, 12, 50, 1.5f}},
             {"tomato", "Tomato", 20, Color{0.9f, 0.15f, 0.1f, 1}, true, false, PrimitiveShape::Sphere, 1.3f,
-             {0.8f, 5, 32, 2}},
+             {0.8f, 12, 55, 1.5f}},
             {"pumpkin", "Pumpkin", 35, Color{1.0f, 0.6f, 0.05f, 1}, true, false, PrimitiveShape::Sphere, 1.5f,
-             {1.2f, 10, 28, 2}},
+             {0.7f, 15, 45, 1.5f}},
             {"brinjal", "Brinjal", 50, Color{0.4f, 0.1f, 0.5f, 1}, true, false, PrimitiveShape::Capsule, 1.4f,
-             {0.5f, 5, 36, 2}},
+             {0.6f, 12, 60, 1.5f}},
             // The reward pack's seed, also the rewarded plant of the menu: plants and grows like the others.
             {"Klonkin1", "Klonkin", 75, Color{0.1f, 0.8f, 0.7f, 1}, true, false, PrimitiveShape::Cube, 1.6f,
-             {0.4f, 10, 40, 2}},
+             {0.4f, 15, 65, 1.5f}},
             {"appleTree", "Apple Tree", 100, Color{0.2f, 0.55f, 0.15f, 1}, false, true, PrimitiveShape::Sphere, 2.0f,
              {}},
         };

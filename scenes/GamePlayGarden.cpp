@@ -73,7 +73,7 @@ void BuildPlots() {
         highlight->AddComponent<ScaleAnimator>()->duration = 0.25f;
         highlight->SetActive(false);
         // One trigger volume: the tap ray reaches it and the player standing on it is seen.
-        TriggerBox(plot, {2.4f, 1.5f, 2.4f}, {0, 0.75f, 0});
+        TriggerBox(plot, {2.4f, 0.6f, 2.4f}, {0, 0.3f, 0});
         auto* garden = plot->AddComponent<GardenPlot>();
         garden->highlightVisual = highlight;
         plot->AddComponent<GardenPlotTrigger>();

@@ -100,7 +100,7 @@ engine::TemplateRef ProjectileTemplate() {
             renderer->color = kShot;
             root->transform().SetLocalScale(Vector3::one() * 0.25f);
             auto* collider = root->AddComponent<engine::SphereCollider>();
-            collider->radius = 2.0f;  // 0.5 world units: a little wider than the ball it draws
+            collider->radius = 3.0f;  // 0.75 world units: wider than the ball it draws
             collider->isTrigger = true;
             root->AddComponent<Projectile>();
             auto* trail = Object::Create("Trail", &root->transform());
