@@ -26,8 +26,9 @@ std::string CountText(float timer) {
 }
 
 // The remote ad time, when there is a remote configuration with one above 0.
-std::optional<float> RemoteAdTime() {
+std::optional<float> RemoteAdTime(const char* reader) {
     const RemoteConfigurationSetting* remote = RemoteConfigurationSetting::instance.get();
+    if (!remote) Log::Warning(std::string(reader) + ": no remote configuration; the ad timer waits");
     if (remote && remote->ingameadtime > 0) return remote->ingameadtime;
     return std::nullopt;
 }
@@ -71,7 +72,7 @@ void AdCooldownManager::OnStart() {
             if (self) self->OnAdButtonClicked();
         });
     }
-    if (auto time = RemoteAdTime(); time && adPanel) {
+    if (auto time = RemoteAdTime("AdCooldownManager"); time && adPanel) {
         cooldownTime = *time;
         configLoaded = true;
         ResetTimer();
@@ -118,7 +119,7 @@ void BonusRewardManager::OnStart() {
             if (self) self->OnAdButtonClicked();
         });
     }
-    if (auto time = RemoteAdTime(); time && adPanel) {
+    if (auto time = RemoteAdTime("BonusRewardManager"); time && adPanel) {
         cooldownTime = *time;
         configLoaded = true;
         ResetTimer();

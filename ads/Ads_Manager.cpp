@@ -59,6 +59,10 @@ void Ads_Manager::OnCreate() {
 
     if (instance) {
         engine::Object::Destroy(&object());
+        // A duplicate's removal resets the second network's shared banner status, as a disabled
+        // service does (it may go before it was ever enabled).
+        smallBannerStatus = AdLoadingStatus::NotLoaded;
+        isSmallBannerLoaded = false;
     } else {
         instance = this;
         engine::Object::DontDestroyOnLoad(&object());

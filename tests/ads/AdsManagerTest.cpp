@@ -61,6 +61,7 @@ TEST_F(AdsManagerTest, ADuplicateRemovesItsObjectButRecomputesTheMemoryGate) {
     MakeService();
     Ads_Manager* first = ads;
     Frames(1);
+    Ads_Manager::smallBannerStatus = AdLoadingStatus::Loaded;
     Application::SetSystemMemorySize(1000);
     engine::Object* second = nullptr;
     {
@@ -69,6 +70,7 @@ TEST_F(AdsManagerTest, ADuplicateRemovesItsObjectButRecomputesTheMemoryGate) {
         second->AddComponent<Ads_Manager>();
     }
     EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::NotLoaded);
     EXPECT_EQ(Ads_Manager::instance.get(), first);
     EXPECT_EQ(Ads_Manager::adsStatus, AdType::NoAds);
     Frames(2);
