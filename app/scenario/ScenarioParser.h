@@ -73,6 +73,7 @@ enum class CommandKind {
     ExpectFill,      // expect fill PATH V: the image's fill amount within 0.01
     ExpectInteractable,  // expect interactable PATH true|false: the button on the object
     ExpectEnabled,   // expect enabled PATH TYPE true|false: the first component of that type name
+                     // (a namespace before it is allowed; "Collider" is any 3D collider)
     ExpectQuoted,    // expect quoted PATH "TEXT": a label's text as one JSON string
     // --- output
     PrintCoins,    // print coins

@@ -25,6 +25,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/TouchControls.h"
 #include "engine/math/NumberText.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,16 @@
 
 namespace app {
 namespace {
+
+// A TYPE of `expect enabled`: the class name, also written with its namespace
+// ("Velkor::ThirdPersonController", "Velkor.ThirdPersonController");
+// "Collider" stands for any kind of 3D collider.
+bool IsOfType(engine::Component& component, std::string_view name) {
+    size_t qualifier = name.find_last_of(".:");
+    std::string_view bare = qualifier == std::string_view::npos ? name : name.substr(qualifier + 1);
+    if (bare == "Collider") return dynamic_cast<engine::Collider*>(&component) != nullptr;
+    return component.TypeName() == bare;
+}
 
 // `seconds 1` at 1/60 is 60 frames, not 61, whatever the rounding of S/DT.
 constexpr double kFrameCountTolerance = 1e-6;
@@ -363,7 +374,7 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             Object* o = FindObjectByPath(c.path);
             if (!o) return NoObject(c.path);
             for (engine::Component* component : o->GetComponents<engine::Component>()) {
-                if (component->TypeName() != c.name) continue;
+                if (!IsOfType(*component, c.name)) continue;
                 if (component->enabled() != c.flag) return component->enabled() ? "enabled" : "disabled";
                 return std::nullopt;
             }

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchControls.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
@@ -105,6 +106,9 @@ void BuildRunnerBoot() {
     Child(gauges, "Bar")->AddComponent<engine::Image>()->SetFillAmount(0.6f);
     Child(gauges, "Quote")->AddComponent<engine::Label>()->text = " two\nlines";
     Child(gauges, "Probe")->AddComponent<InputProbe>()->SetEnabled(false);
+    auto* bat = Child(gauges, "Bat")->AddComponent<engine::BoxCollider>();
+    bat->isTrigger = true;
+    bat->SetEnabled(false);
 
     Object::Create("Probe")->AddComponent<InputProbe>();
     auto* camera = Object::Create("MainCamera");
@@ -407,6 +411,18 @@ TEST_F(ScenarioRunnerTest, ObjectExpectationsReadPoseChildrenAndComponents) {
                   "expect active Canvas/Buy false\n"),
               app::kScenarioPassed)
         << Output();
+}
+
+TEST_F(ScenarioRunnerTest, ExpectEnabledTakesQualifiedTypeNamesAndAnyCollider) {
+    EXPECT_EQ(Run("start\n"
+                  "expect enabled Probe Velkor::InputProbe true\n"
+                  "expect enabled Gauges/Probe Velkor.InputProbe false\n"
+                  "expect enabled Gauges/Bat BoxCollider false\n"
+                  "expect enabled Gauges/Bat Collider false\n"),
+              app::kScenarioPassed)
+        << Output();
+    EXPECT_EQ(Run("start\nexpect enabled Gauges/Bat Collider true\n"), app::kScenarioFailed) << Output();
+    EXPECT_TRUE(Printed("disabled")) << Output();
 }
 
 TEST_F(ScenarioRunnerTest, TimescaleSetsTheGamesTimeScale) {
