@@ -178,10 +178,12 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     Body(root, engine::PrimitiveShape::Capsule, look.body);
     Capsule(root, 0.5f, 2.0f, true);
     root->AddComponent<engine::Rigidbody>()->isKinematic = true;  // its own colliders never touch
-    auto* bat = Child(root, "enemyBat", {0, 0.4f, 0.9f});  // a low swing, at the legs
+    // A low swing, at the legs. The bat's object stands at ground level, level
+    // with the player's origin, so a blow knocks the player straight back.
+    auto* bat = Child(root, "enemyBat", {0, 0, 0.9f});
     bat->tag = "enemyBat";
     bat->layer = kEnemyLayer;
-    auto* batCollider = Box(bat, {1.0f, 0.6f, 1.0f}, Vector3::zero(), true);
+    auto* batCollider = Box(bat, {1.0f, 0.6f, 1.0f}, {0, 0.4f, 0}, true);
     batCollider->SetEnabled(false);
     root->AddComponent<EnemyBatSwing>()->bat = batCollider;
 
