@@ -313,6 +313,7 @@ PlayerInventory* BuildPlayer(Object* canvas) {
     melee->playerbatCollidrTrigger = batCollider;
     melee->slap = SoundSource(Child(player, "slap"), engine::MakeTone("slap", 330, 0.1f, 0.8f));
     melee->die = SoundSource(Child(player, "die"), engine::MakeTone("die", 110, 0.4f, 0.8f));
+    melee->bloodParticles = Child(player, "bloodParticles", {0, 1.0f, 0})->AddComponent<engine::ParticleSystem>();
     melee->playerAnimator = animator;
     melee->controller = controller;
     melee->colider = body;
