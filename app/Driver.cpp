@@ -24,6 +24,10 @@
 #include "sdk/Simulation.h"
 #include "sdk/corvane/Corvane.h"
 
+#if GARDEN_DESKTOP
+#include "desktop/DesktopApp.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -60,11 +64,7 @@ int RunScenario(const DriverOptions& options, std::ostream& out) {
 }
 
 int RunHeadless(const DriverOptions& options, std::ostream& out) {
-    Driver::SetUp(options);
-    if (!Driver::Boot()) {
-        out << "garden: no scene is registered at build index 0\n";
-        return 1;
-    }
+    if (!Driver::Start(options, out)) return 1;
     const int frames = options.frames.value_or(Driver::kDefaultFrames);
     int stepped = 0;
     while (stepped < frames && !engine::Application::isQuitRequested()) {
@@ -77,10 +77,33 @@ int RunHeadless(const DriverOptions& options, std::ostream& out) {
     return 0;
 }
 
+// The window run; false when there is no window to be had (the reason is on `err`).
+bool RunWindowed(const DriverOptions& options, std::ostream& out, std::ostream& err, int& code) {
+#if GARDEN_DESKTOP
+    desktop::DesktopOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    window.vsync = options.vsync;
+    // A screenshot steps fixed frames, so the same command draws the same picture.
+    if (options.screenshot) window.fixedDt = options.dt;
+    code = desktop::RunWindow(
+        window, [&] { return Driver::Start(options, out); }, out, err);
+    return code != desktop::kWindowUnavailable;
+#else
+    (void)options;
+    (void)out;
+    (void)code;
+    err << "garden: this build has no desktop front end (its packages were missing when it was configured)\n";
+    return false;
+#endif
+}
+
 }  // namespace
 
 int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    CLI::App cli{"A garden-defence game. Runs headless until the desktop front end exists.", "garden"};
+    CLI::App cli{"A garden-defence game: a window when there is a display, headless otherwise.", "garden"};
     DriverOptions options;
     int frames = 0;
     long long seed = 0;
@@ -107,6 +130,14 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 return read.value ? std::string() : read.error;
             },
             "SECONDS"));
+    std::string screenshot;
+    std::string scene;
+    cli.add_option("--scene", scene, "Load this scene right after the first one boots (GamePlay, ...)");
+    cli.add_option("--screenshot", screenshot, "Write the window's frame after --frames N (default 1) as a PNG file");
+    cli.add_option("--width", options.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, 16384));
+    cli.add_option("--height", options.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
+    bool noVsync = false;
+    cli.add_flag("--no-vsync", noVsync, "Draw frames as fast as they come instead of at the display's rate");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -119,6 +150,9 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (cli.count("--scenario")) options.scenario = scenario;
     if (cli.count("--config")) options.config = config;
     if (cli.count("--dt")) options.dt = *ReadFrameTime(dt).value;
+    if (cli.count("--screenshot")) options.screenshot = screenshot;
+    if (cli.count("--scene")) options.scene = scene;
+    options.vsync = !noVsync;
     return Run(options, out, err);
 }
 
@@ -128,9 +162,21 @@ int Driver::Run(const DriverOptions& options, std::ostream& out, std::ostream& e
         return kBadCommandLine;
     }
     if (options.scenario) return RunScenario(options, out);
-    if (!options.headless) err << "garden: this build has no desktop front end yet; running headless\n";
-    return RunHeadless(options, out);
+    if (!options.headless) {
+        int code = 0;
+        if (RunWindowed(options, out, err, code)) return code;
+        err << "garden: running headless instead\n";
+    }
+    int code = RunHeadless(options, out);
+    if (options.screenshot) {
+        // Asked for a picture and got none: the run says so in its exit code too.
+        err << "garden: --screenshot needs the window; no screenshot written\n";
+        if (code == 0) code = 1;
+    }
+    return code;
 }
+
+bool Driver::HasWindow() { return GARDEN_DESKTOP != 0; }
 
 void Driver::SetUp(const DriverOptions& options) {
     engine::Log::SetEcho(true);
@@ -158,6 +204,20 @@ bool Driver::Boot() {
     engine::SceneManager::LoadScene(0);
     engine::SceneManager::ApplyPendingLoad();
     return engine::SceneManager::GetActiveScene().buildIndex == 0;
+}
+
+bool Driver::Start(const DriverOptions& options, std::ostream& out) {
+    SetUp(options);
+    if (!Boot()) {
+        out << "garden: no scene is registered at build index 0\n";
+        return false;
+    }
+    if (!options.scene) return true;
+    engine::SceneManager::LoadScene(*options.scene);
+    engine::SceneManager::ApplyPendingLoad();
+    if (engine::SceneManager::GetActiveScene().name == *options.scene) return true;
+    out << "garden: no scene is named " << *options.scene << "\n";
+    return false;
 }
 
 void Driver::SetCoinReader(CoinReader reader) { CoinReaderSlot() = std::move(reader); }

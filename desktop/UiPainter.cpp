@@ -1,0 +1,122 @@
+#include "desktop/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "desktop/Painter2D.h"
+#include "desktop/WorldPainter.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiRect.h"
+
+namespace desktop {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Scaled(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
+
+// The square of a rect's shorter side, centred in it: icons keep their shape.
+Rect Square(const Rect& r) {
+    float side = std::min(r.width, r.height);
+    return {r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
+}
+
+constexpr Color kButtonPanel = Color::FromBytes(70, 110, 170, 235);
+
+// A world bar: this many pixels wide at 10 units from the camera.
+constexpr float kWorldBarWidth = 110;
+
+}  // namespace
+
+void UiPainter::Draw(Painter2D& painter, const WorldPainter& world, engine::Vector2 pointer) {
+    drawn_ = 0;
+    hovered_ = engine::UiEvents::ButtonAt(pointer);
+    DrawWorldImages(painter, world);
+
+    std::vector<engine::Canvas*> canvases;
+    for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>()) {
+        // A canvas inside another draws with its parent's tree.
+        const engine::Object* parent = c->object().Parent();
+        if (c->enabled() && (!parent || !parent->GetComponentInParent<engine::Canvas>())) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (engine::Canvas* c : canvases) DrawElement(painter, c->object());
+}
+
+void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {
+    if (!world.hasCamera()) return;
+    for (engine::Image* image : engine::Object::FindObjectsOfType<engine::Image>()) {
+        const engine::Object& o = image->object();
+        const engine::Object* parent = o.Parent();
+        // The bar's root: its parent has no image; the fills inside draw with it.
+        if (!image->enabled() || (parent && parent->GetComponent<engine::Image>()) ||
+            o.GetComponentInParent<engine::Canvas>())
+            continue;
+        ScreenPoint at = world.Project(o.transform().position());
+        if (at.depth <= 0.5f) continue;
+        float width = std::clamp(kWorldBarWidth * 10.0f / at.depth, 12.0f, 220.0f);
+        float height = std::max(4.0f, width * 0.14f);
+        Rect rect{at.position.x - width * 0.5f, at.position.y - height * 0.5f, width, height};
+        painter.Fill(rect, image->color, Shape::Bar, Color::clear(), image->fillAmount());
+        for (engine::Image* inner : o.GetComponentsInChildren<engine::Image>()) {
+            if (inner == image || !inner->enabled()) continue;
+            painter.Fill(rect, inner->color, Shape::Bar, Color::clear(), inner->fillAmount());
+        }
+        ++drawn_;
+    }
+}
+
+void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object) {
+    if (!object.activeInHierarchy()) return;
+    const engine::UiRect* element = object.GetComponent<engine::UiRect>();
+    const engine::Button* button = object.GetComponent<engine::Button>();
+    const bool buttonLive = button && button->enabled();
+    float light = 1;
+    if (buttonLive && !button->interactable) light = 0.55f;
+    else if (buttonLive && button == hovered_) light = 1.2f;
+
+    if (element) {
+        Rect rect = element->ScreenRect();
+        // An element on the canvas's own object covers the screen: only its pictures show.
+        const engine::Image* image = object.GetComponent<engine::Image>();
+        if (image && image->enabled()) {
+            Color tint = image->color;
+            const engine::Sprite* sprite = image->sprite.get();
+            if (sprite) tint = Times(tint, sprite->color);
+            tint = Scaled(tint, light);
+            if (image->fillAmount() < 1) {
+                painter.Fill(rect, tint, Shape::Bar, Color::clear(), image->fillAmount());
+            } else if (sprite) {
+                Icon icon = IconFor(sprite->name, tint);
+                bool stretch = icon.shape == Shape::Panel || icon.shape == Shape::Bar;
+                painter.Fill(stretch ? rect : Square(rect), icon.color, icon.shape, icon.detail);
+            } else {
+                painter.Fill(rect, tint, Shape::Panel, Scaled(tint, 0.7f));
+            }
+            ++drawn_;
+        } else if (buttonLive) {
+            Color panel = Scaled(kButtonPanel, light);
+            painter.Fill(rect, panel, Shape::Panel, Scaled(panel, 0.7f));
+            ++drawn_;
+        }
+        const engine::TextLabel* label = object.GetComponent<engine::TextLabel>();
+        if (label && label->enabled()) {
+            float size = label->fontSize * element->ScreenScale().y;
+            painter.Text(rect, label->DisplayedText(), size, label->color);
+            ++drawn_;
+        }
+    }
+    for (engine::Transform* child : object.transform().Children()) DrawElement(painter, child->object());
+}
+
+}  // namespace desktop

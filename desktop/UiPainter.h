@@ -1,0 +1,37 @@
+#pragma once
+// Draws the UI: every active canvas in sortingOrder (equal ones in creation
+// order), each element after its parent in hierarchy order. Images are
+// tinted shapes (a sprite's icon, a panel without one, a left-to-right fill
+// below 1), labels are centred text scaled with the canvas, and buttons
+// without an image get a panel of their own; the button under the pointer
+// lights up and one that is not interactable is dimmed. Images outside any
+// canvas (health bars over the enemies) float over their object.
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Object;
+class Button;
+}  // namespace engine
+
+namespace desktop {
+
+class Painter2D;
+class WorldPainter;
+
+class UiPainter {
+public:
+    // `pointer` is where the mouse is (screen pixels), for the hover light.
+    void Draw(Painter2D& painter, const WorldPainter& world, engine::Vector2 pointer);
+
+    int drawnElements() const { return drawn_; }
+
+private:
+    void DrawWorldImages(Painter2D& painter, const WorldPainter& world);
+    void DrawElement(Painter2D& painter, const engine::Object& object);
+
+    const engine::Button* hovered_ = nullptr;
+    int drawn_ = 0;
+};
+
+}  // namespace desktop
