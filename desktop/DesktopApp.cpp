@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/AdOverlay.h"
 #include "desktop/AudioOut.h"
 #include "desktop/Gl.h"
 #include "desktop/InputBridge.h"
@@ -38,6 +39,7 @@ struct DesktopApp::State {
     Painter2D painter;
     UiPainter ui;
     InputBridge input;
+    AdOverlay ads;
     AudioOut audio;
     bool text = false;
     std::vector<std::string> warnings;
@@ -90,6 +92,7 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string& error) {
     if (!s_->text) s_->warnings.push_back(warning);
     warning.clear();
     if (options.sound && !s_->audio.Open(warning)) s_->warnings.push_back(warning);
+    s_->input.SetPressFilter([s = s_.get()](engine::Vector2 p) { return s->ads.Press(p); });
     // Web addresses open in the desktop's browser, never through a shell.
     engine::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int ww = 1, wh = 1;
@@ -148,7 +151,8 @@ void DesktopApp::Frame(float dt) {
     s_->world.Draw(s_->width, s_->height, engine::Time::realtimeSinceStartup());
     s_->painter.Begin(s_->width, s_->height);
     s_->ui.Draw(s_->painter, s_->world, s_->input.pointer());
-    if (s_->options.touchControls) s_->input.overlay().Draw(s_->painter);
+    if (s_->options.touchControls && !s_->ads.fullScreenShowing()) s_->input.overlay().Draw(s_->painter);
+    s_->ads.Draw(s_->painter, s_->width, s_->height, engine::Time::realtimeSinceStartup());
     s_->painter.End();
     auto t2 = clock::now();
     s_->figures = {Seconds(t1 - t0), Seconds(t2 - t1), s_->world.drawnRenderers(), s_->ui.drawnElements()};

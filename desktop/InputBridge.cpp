@@ -181,8 +181,10 @@ void InputBridge::PointerDown(int id, Vector2 p) {
     Pointer& ptr = pointers_[id];
     ptr = Pointer{Grab::None, p, 0, p};
     if (id < 0) pointer_ = p;
-    // The game's own UI comes first, then the kit, then the world.
-    if (!uiPointerBusy_ && engine::UiEvents::IsPointerOverUI(p)) {
+    // An ad over the game first, then the game's own UI, then the kit, then the world.
+    if (pressFilter_ && pressFilter_(p)) {
+        ptr.grab = Grab::Taken;
+    } else if (!uiPointerBusy_ && engine::UiEvents::IsPointerOverUI(p)) {
         ptr.grab = Grab::Ui;
         uiPointerBusy_ = true;
         engine::InputFeed::PointerDown(p, 0);
@@ -212,6 +214,7 @@ void InputBridge::PointerUp(int id, Vector2 p) {
     if (it == pointers_.end()) return;
     Pointer ptr = it->second;
     pointers_.erase(it);
+    if (ptr.grab == Grab::Taken) return;
     if (ptr.grab == Grab::Ui) {
         uiPointerBusy_ = false;
         engine::InputFeed::PointerUp(p, 0);

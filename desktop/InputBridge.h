@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
     void Apply();
     // Lets go of every key, button and pointer (focus lost).
     void ReleaseEverything();
+    // Presses the filter takes (an ad over the game) never reach the game.
+    void SetPressFilter(std::function<bool(engine::Vector2)> filter) { pressFilter_ = std::move(filter); }
 
     // --- reading
     engine::Vector2 pointer() const { return pointer_; }
@@ -48,7 +51,7 @@ public:
     engine::Vector2 ToScreen(float windowX, float windowY) const;
 
 private:
-    enum class Grab { None, Ui, Overlay, World };
+    enum class Grab { None, Taken, Ui, Overlay, World };
     struct Pointer {
         Grab grab = Grab::None;
         engine::Vector2 start;
@@ -61,6 +64,7 @@ private:
     void Key(SDL_Keycode key, bool down);
 
     TouchOverlay overlay_;
+    std::function<bool(engine::Vector2)> pressFilter_;
     std::map<int, Pointer> pointers_;  // -1 the mouse, fingers from 0
     std::map<SDL_FingerID, int> fingers_;
     std::map<SDL_Keycode, bool> held_;
