@@ -10,6 +10,14 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
+// The scene's lights and environment, once the engine has them.
+#if __has_include("engine/render/Lighting.h")
+#include "engine/render/Lighting.h"
+#define GARDEN_HAS_LIGHTING 1
+#else
+#define GARDEN_HAS_LIGHTING 0
+#endif
+
 namespace desktop {
 namespace {
 
@@ -202,7 +210,28 @@ Color WorldPainter::ShownColor(const engine::Renderer& renderer) {
 
 // --- helpers
 
-void WorldPainter::ReadLook() { look_ = SceneLook{}; }
+void WorldPainter::ReadLook() {
+    look_ = SceneLook{};
+#if GARDEN_HAS_LIGHTING
+    // The sky shows the skybox as it is; the ambient level changes only with a refresh of the
+    // environment lighting, as the scene's code asks for one.
+    if (auto skybox = engine::RenderSettings::skybox()) look_.sky = skybox->color;
+    const int updates = engine::RenderSettings::environmentUpdates();
+    if (!ambientKnown_ || updates != seenUpdates_) {
+        ambient_ = engine::RenderSettings::ambientIntensity();
+        seenUpdates_ = updates;
+        ambientKnown_ = true;
+    }
+    look_.ambient = ambient_;
+    for (engine::Light* light : engine::Object::FindObjectsOfType<engine::Light>()) {
+        if (!light->enabled()) continue;
+        look_.sun = light->color;
+        look_.sunIntensity = light->intensity;
+        look_.sunDirection = light->transform().forward();
+        break;
+    }
+#endif
+}
 
 void WorldPainter::SetUpCamera(int width, int height) {
     engine::Camera* camera = engine::Camera::main();

@@ -23,7 +23,9 @@ class Transform;
 
 namespace desktop {
 
-// What the scene's lighting looks like this frame.
+// What the scene's lighting looks like this frame: the skybox's colour, the
+// first enabled light (a sun shining along its forward axis; a default sun
+// when the scene has none) and the ambient level.
 struct SceneLook {
     engine::Color sky{0.53f, 0.73f, 0.92f, 1};
     engine::Vector3 sunDirection{0.35f, -0.8f, 0.45f};  // the way the light travels
@@ -80,6 +82,9 @@ private:
     std::array<Mesh, 8> meshes_{};  // by PrimitiveShape
     Mesh ribbon_;                    // a streaming buffer for lines and sparks
     SceneLook look_;
+    float ambient_ = 1;  // as of the last refresh of the environment lighting
+    int seenUpdates_ = 0;
+    bool ambientKnown_ = false;
     engine::Matrix4 viewProj_;
     engine::Vector3 eye_;
     engine::Vector3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};

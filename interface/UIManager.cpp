@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tween.h"
@@ -62,6 +63,10 @@ void UIManager::OnStart() {
         controller = player->GetComponent<Velkor::ThirdPersonController>();
         input = player->GetComponent<Velkor::VelkorInputs>();
     }
+}
+
+void UIManager::OnUpdate() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && pausePanel && !pausePanel->activeSelf()) Pause();
 }
 
 // --- operations called by the gameplay

@@ -68,6 +68,8 @@ public:
     // --- lifecycle
     void OnCreate() override;
     void OnStart() override;
+    // Escape (the desktop's back key) pauses, as the pause button does.
+    void OnUpdate() override;
 
     // --- operations called by the gameplay
     void ShowBreakButton(GardenPlot* plot);

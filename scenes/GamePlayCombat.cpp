@@ -226,7 +226,10 @@ void BuildGround() {
     engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
     auto* ground = Object::Create("Ground");
     ground->layer = kGroundLayer;
-    Body(ground, engine::PrimitiveShape::Plane, Color::FromBytes(96, 150, 70));
+    // The plane shape is 10 x 10 units: its own child stretches it over the collider's size.
+    auto* surface = Object::Create("Surface", &ground->transform());
+    surface->transform().SetLocalScale({kGroundSize.x / 10, 1, kGroundSize.z / 10});
+    Body(surface, engine::PrimitiveShape::Plane, Color::FromBytes(96, 150, 70));
     Box(ground, kGroundSize, {0, -kGroundSize.y / 2, 0}, false);
 }
 

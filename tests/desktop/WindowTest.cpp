@@ -135,7 +135,8 @@ TEST_F(WindowTest, GamePlayShowsSkyGroundAndTheCoinLabel) {
     ASSERT_NE(camera, nullptr);
     engine::Object* ground = nullptr;
     for (auto* o : engine::Object::FindObjectsOfType<engine::Renderer>())
-        if (o->object().name == "Ground") ground = &o->object();
+        if (o->object().name == "Ground" || (o->object().Parent() && o->object().Parent()->name == "Ground"))
+            ground = &o->object();
     ASSERT_NE(ground, nullptr);
     engine::Vector3 at = camera->WorldToScreenPoint(ground->transform().position() + engine::Vector3{0, 0, 2});
     ASSERT_GT(at.z, 0);
