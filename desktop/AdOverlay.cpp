@@ -8,6 +8,7 @@
 #include "desktop/Painter2D.h"
 
 #if __has_include("sdk/zentara/Zentara.h")
+#include "sdk/Simulation.h"
 #include "sdk/zentara/Zentara.h"
 #define GARDEN_HAS_AD_SDK 1
 #else
@@ -77,7 +78,9 @@ void AdOverlay::Draw([[maybe_unused]] Painter2D& painter, [[maybe_unused]] int w
     painter.Text({0, h * 0.2f, w, h * 0.1f}, status, 24 * unit, Color{1, 1, 1, 0.85f});
     // The video's progress along the bottom.
     painter.Fill({0, 0, w, 6 * unit}, Color{1, 1, 1, 0.15f}, Shape::Bar);
-    float shown = ad->rewarded ? 1.0f : std::min(1.0f, seconds / 3.0f);
+    const sdk::Timings& timings = sdk::CurrentTimings();
+    float length = ad->slot == "rewarded" ? timings.rewardAfter : timings.fullScreenLength;
+    float shown = ad->rewarded || length <= 0 ? 1.0f : std::min(1.0f, seconds / length);
     painter.Fill({0, 0, w, 6 * unit}, Color::FromBytes(250, 200, 40), Shape::Bar, Color::clear(), shown);
     const float size = 56 * unit;
     close_ = {w - size - 16 * unit, h - size - 16 * unit, size, size};

@@ -25,6 +25,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/CoinManager.h"
+#include "sdk/zentara/Zentara.h"
 
 namespace {
 
@@ -235,6 +236,54 @@ TEST_F(WindowTest, FingerOnTheStickMovesAndJumpButtonHolds) {
     Frames(2);
     EXPECT_EQ(engine::TouchControls::GetAxis("Joystick Move X"), 0);
     EXPECT_FALSE(engine::TouchControls::GetButton("Jump"));
+}
+
+// --- ads over the game
+
+class AdWindowTest : public WindowTest {
+protected:
+    // Asks for the "+100" rewarded video and steps until it is on screen.
+    bool StartVideo() {
+        Frames(90);  // the ad service starts and the video loads
+        engine::Object* add = Named("addCoinsButton");
+        if (!add) return false;
+        Click(add->GetComponent<engine::UiRect>()->ScreenRect().center());
+        for (int i = 0; i < 60 && !zentara::Showing(); ++i) Frames(1);
+        return zentara::Showing().has_value();
+    }
+};
+
+TEST_F(AdWindowTest, ARewardedVideoCoversTheGameAndClosingItEarlyPaysNothing) {
+    const int before = CoinManager::Instance->Coins();
+    ASSERT_TRUE(StartVideo());
+    EXPECT_EQ(zentara::Showing()->slot, "rewarded");
+    Frames(1);
+    // The overlay is dark over the whole screen, sky included.
+    auto top = app.ReadPixels().At(app.width() / 2, 4);
+    EXPECT_LT(top.r + top.g + top.b, 120);
+
+    // A press on the game's buttons under the ad does nothing.
+    int clicks = 0;
+    Named("addCoinsButton")->GetComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    Click(Named("addCoinsButton")->GetComponent<engine::UiRect>()->ScreenRect().center());
+    Frames(3);
+    EXPECT_EQ(clicks, 0);
+
+    // The close button, top right.
+    Click({static_cast<float>(app.width()) - 40, static_cast<float>(app.height()) - 40});
+    Frames(3);
+    EXPECT_FALSE(zentara::Showing().has_value());
+    Frames(240);  // past the time the video would have paid
+    EXPECT_EQ(CoinManager::Instance->Coins(), before);
+}
+
+TEST_F(AdWindowTest, ARewardedVideoWatchedToTheEndPays) {
+    const int before = CoinManager::Instance->Coins();
+    ASSERT_TRUE(StartVideo());
+    for (int i = 0; i < 300 && zentara::Showing(); ++i) Frames(1);
+    EXPECT_FALSE(zentara::Showing().has_value());
+    Frames(3);
+    EXPECT_EQ(CoinManager::Instance->Coins(), before + 100);
 }
 
 // --- keyboard and focus
