@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -61,6 +62,15 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string& error) {
         return false;
     }
     s_->videoStarted = true;
+    // SDL falls back on drawing off screen when it finds no display; nobody would see that
+    // window, so unless asked for by name (SDL_VIDEODRIVER) it counts as no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

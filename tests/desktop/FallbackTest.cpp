@@ -75,7 +75,9 @@ TEST(Fallback, TheTestDisplayHasSound) {
     std::string error;
     ASSERT_TRUE(app.Open({}, error)) << error;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (driver && std::string(driver) == "dummy") EXPECT_TRUE(app.hasSound());
+    if (driver && std::string(driver) == "dummy") {
+        EXPECT_TRUE(app.hasSound());
+    }
     app.Close();
 }
 

@@ -259,7 +259,10 @@ TEST_F(AdWindowTest, ARewardedVideoCoversTheGameAndClosingItEarlyPaysNothing) {
     EXPECT_EQ(zentara::Showing()->slot, "rewarded");
     Frames(1);
     // The overlay is dark over the whole screen, sky included.
-    auto top = app.ReadPixels().At(app.width() / 2, 4);
+    Pixels shot = app.ReadPixels();
+    std::string error;
+    EXPECT_TRUE(desktop::WritePng((TempDir() / "rewarded.png").string(), shot, error)) << error;  // to look at
+    auto top = shot.At(app.width() / 2, 4);
     EXPECT_LT(top.r + top.g + top.b, 120);
 
     // A press on the game's buttons under the ad does nothing.
