@@ -46,6 +46,8 @@ struct DesktopApp::State {
     std::vector<std::string> warnings;
     int width = 1, height = 1;
     Figures figures;
+    bool drawn = false;  // this frame's picture is drawn
+    double drawSeconds = 0;
 };
 
 DesktopApp::DesktopApp() : s_(std::make_unique<State>()) {}
@@ -152,20 +154,49 @@ void DesktopApp::Frame(float dt) {
     engine::Screen::SetSize(s_->width, s_->height);
     if (s_->options.touchControls) s_->input.Apply();
 
+    // The frame draws in its rendering phase: after the late updates, before destroyed
+    // objects are freed and a pending scene load is applied.
+    InstallRenderHook();
     auto t0 = clock::now();
+    s_->drawSeconds = 0;
+    s_->drawn = false;
+    Drawing() = this;
     engine::Runtime::Step(dt);
+    Drawing() = nullptr;
+    if (!s_->drawn) Draw();  // a step that ran no rendering phase
     auto t1 = clock::now();
     s_->audio.Queue(dt);
     SDL_ShowCursor(engine::Cursor::visible() ? SDL_ENABLE : SDL_DISABLE);
+    s_->figures = {Seconds(t1 - t0) - s_->drawSeconds, s_->drawSeconds, s_->world.drawnRenderers(),
+                   s_->ui.drawnElements()};
+}
 
-    s_->world.Draw(s_->width, s_->height, engine::Time::realtimeSinceStartup());
+DesktopApp*& DesktopApp::Drawing() {
+    static DesktopApp* app = nullptr;
+    return app;
+}
+
+void DesktopApp::InstallRenderHook() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::Runtime::AddFrameHook(engine::FramePhase::Render, [] {
+        if (DesktopApp* app = Drawing()) app->Draw();
+    });
+}
+
+void DesktopApp::Draw() {
+    using clock = std::chrono::steady_clock;
+    auto t0 = clock::now();
+    const double now = engine::Time::realtimeSinceStartup();
+    s_->world.Draw(s_->width, s_->height, now);
     s_->painter.Begin(s_->width, s_->height);
     s_->ui.Draw(s_->painter, s_->world, s_->input.pointer());
     if (s_->options.touchControls && !s_->ads.fullScreenShowing()) s_->input.overlay().Draw(s_->painter);
-    s_->ads.Draw(s_->painter, s_->width, s_->height, engine::Time::realtimeSinceStartup());
+    s_->ads.Draw(s_->painter, s_->width, s_->height, now);
     s_->painter.End();
-    auto t2 = clock::now();
-    s_->figures = {Seconds(t1 - t0), Seconds(t2 - t1), s_->world.drawnRenderers(), s_->ui.drawnElements()};
+    s_->drawn = true;
+    s_->drawSeconds += Seconds(clock::now() - t0);
 }
 
 void DesktopApp::Present() { SDL_GL_SwapWindow(s_->window); }

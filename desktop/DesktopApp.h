@@ -68,6 +68,11 @@ public:
     Figures figures() const;
 
 private:
+    void Draw();
+    // The app whose frame is being stepped: the rendering phase draws it.
+    static DesktopApp*& Drawing();
+    static void InstallRenderHook();
+
     struct State;
     std::unique_ptr<State> s_;
 };
