@@ -69,7 +69,9 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string& error) {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        const char* display = std::getenv("DISPLAY");
+        error = display && *display ? std::string("no display (cannot reach DISPLAY=") + display + ")"
+                                    : std::string("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
         Close();
         return false;
     }
@@ -200,6 +202,8 @@ void DesktopApp::Draw() {
 }
 
 void DesktopApp::Present() { SDL_GL_SwapWindow(s_->window); }
+
+void DesktopApp::ReleaseInput() { s_->input.ReleaseEverything(); }
 
 // --- reading
 

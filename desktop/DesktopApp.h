@@ -50,6 +50,8 @@ public:
     // Feeds the input, steps the engine by `dt` real seconds, queues its sound and draws.
     void Frame(float dt);
     void Present();
+    // Lets go of every key, button and finger held (as when the window loses focus).
+    void ReleaseInput();
 
     // --- reading
     Pixels ReadPixels() const;  // the frame drawn last, before Present

@@ -45,13 +45,22 @@ engine::Object* Named(const std::string& name) {
     return nullptr;
 }
 
+// One window for the whole suite: each test starts the game afresh in it.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         desktop::DesktopOptions window;
         window.vsync = false;
-        std::string error;
-        ASSERT_TRUE(app.Open(window, error)) << error;
+        // A busy virtual display now and then refuses a connection: try again before giving up.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            openError.clear();
+            if (app.Open(window, openError)) return;
+            SDL_Delay(200);
+        }
+    }
+    static void TearDownTestSuite() { app.Close(); }
+    void SetUp() override {
+        ASSERT_TRUE(openError.empty()) << openError;
         ASSERT_TRUE(app.hasText()) << "no font: labels would not show";
         app::DriverOptions options;
         options.scene = "GamePlay";
@@ -62,9 +71,11 @@ protected:
         std::filesystem::remove(*options.prefs);
         std::ostringstream out;
         ASSERT_TRUE(app::Driver::Start(options, out)) << out.str();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing left over from the test before
     }
     void TearDown() override {
-        app.Close();
+        app.ReleaseInput();
         engine::Runtime::Reset();
     }
 
@@ -101,7 +112,8 @@ protected:
         Push(e);
     }
 
-    desktop::DesktopApp app;
+    static inline desktop::DesktopApp app;
+    static inline std::string openError;
 };
 
 // --- what the screen shows
