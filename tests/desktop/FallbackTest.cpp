@@ -10,6 +10,7 @@
 #include "app/Driver.h"
 #include "desktop/DesktopApp.h"
 #include "engine/core/Runtime.h"
+#include "tests/desktop/WindowSupport.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(Fallback, NoSoundDeviceRunsSilent) {
     EnvOverride audio("SDL_AUDIODRIVER", "no-such-driver");
     desktop::DesktopApp app;
     std::string error;
-    ASSERT_TRUE(app.Open({}, error)) << error;
+    ASSERT_TRUE(desktoptest::OpenWindow(app, {}, error)) << error;
     EXPECT_FALSE(app.hasSound());
     ASSERT_EQ(app.warnings().size(), 1u);
     EXPECT_NE(app.warnings()[0].find("runs silent"), std::string::npos) << app.warnings()[0];
@@ -73,7 +74,7 @@ TEST(Fallback, TheTestDisplayHasSound) {
     // CI runs with SDL's silent driver: the mixing path runs all the same.
     desktop::DesktopApp app;
     std::string error;
-    ASSERT_TRUE(app.Open({}, error)) << error;
+    ASSERT_TRUE(desktoptest::OpenWindow(app, {}, error)) << error;
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (driver && std::string(driver) == "dummy") {
         EXPECT_TRUE(app.hasSound());

@@ -25,6 +25,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/CoinManager.h"
+#include "tests/desktop/WindowSupport.h"
 #include "sdk/zentara/Zentara.h"
 
 namespace {
@@ -51,12 +52,7 @@ protected:
     static void SetUpTestSuite() {
         desktop::DesktopOptions window;
         window.vsync = false;
-        // A busy virtual display now and then refuses a connection: try again before giving up.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            openError.clear();
-            if (app.Open(window, openError)) return;
-            SDL_Delay(200);
-        }
+        desktoptest::OpenWindow(app, window, openError);
     }
     static void TearDownTestSuite() { app.Close(); }
     void SetUp() override {
