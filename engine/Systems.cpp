@@ -5,6 +5,8 @@
 #include "engine/input/ActionInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Lighting.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvents.h"
 
@@ -20,6 +22,8 @@ void InstallEngineSystems() {
     LookAtConstraint::Install();  // render phase, before anything is drawn
     AudioMixer::Install();   // render phase: voices advance in real time
     Application::Install();  // application settings back to defaults on reset
+    WallClock::Install();    // the calendar clock follows the machine again on reset
+    RenderSettings::Install();  // skybox and environment intensities back to defaults on reset
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/WallClock.h"
 #include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 
@@ -119,6 +120,9 @@ const char* Usage(CommandKind kind) {
         case CommandKind::ExpectInteractable: return "expect interactable PATH true|false";
         case CommandKind::ExpectEnabled: return "expect enabled PATH TYPE true|false";
         case CommandKind::ExpectQuoted: return "expect quoted PATH \"TEXT\"";
+        case CommandKind::ExpectLight: return "expect light sun|ambient|reflection V";
+        case CommandKind::ClockSet: return "clock set YYYY-MM-DDTHH:MM:SSZ";
+        case CommandKind::ClockAdvance: return "clock advance SECONDS";
         case CommandKind::PrintCoins: return "print coins";
         case CommandKind::PrintPrefs: return "print prefs";
         case CommandKind::PrintLog: return "print log";
@@ -198,6 +202,7 @@ bool TrueFalse(std::string_view token) {
 
 constexpr long long kIntMin = std::numeric_limits<int>::min();
 constexpr long long kIntMax = std::numeric_limits<int>::max();
+constexpr long long kClockSecondsMax = 100LL * 366 * 24 * 3600;  // a clock moved by at most a century
 
 void ParsePrefs(const LineReader& r, Command& c) {
     if (r.size() < 2) throw Malformed{"expected 'prefs clear', 'prefs set ...' or 'prefs delete KEY'"};
@@ -380,6 +385,13 @@ void ParseExpect(const LineReader& r, Command& c) {
         c.name = r[3];
         c.text = r[4];
         if (c.text != "true" && c.text != "false") FloatNumber(r[4]);
+    } else if (sub == "light") {
+        c.kind = CommandKind::ExpectLight;
+        NeedCount(r, c.kind, 4, 4);
+        c.name = r[2];
+        if (c.name != "sun" && c.name != "ambient" && c.name != "reflection")
+            throw Malformed{fmt::format("light '{}' is not sun, ambient or reflection", r[2])};
+        c.number = FloatNumber(r[3]);
     } else if (sub == "fill") {
         c.kind = CommandKind::ExpectFill;
         NeedCount(r, c.kind, 4, 4);
@@ -528,6 +540,21 @@ Command ParseCommand(const LineReader& r) {
         NeedCount(r, c.kind, 2, 2);
         c.number = FloatNumber(r[1]);
         if (c.number < 0) throw Malformed{fmt::format("time scale {} must not be negative", r[1])};
+    } else if (word == "clock") {
+        const std::string sub = r.size() > 1 ? std::string(r[1]) : std::string();
+        if (sub == "set") {
+            c.kind = CommandKind::ClockSet;
+            NeedCount(r, c.kind, 3, 3);
+            c.text = r[2];
+            if (!engine::WallClock::ParseUtc(c.text))
+                throw Malformed{fmt::format("'{}' is not a UTC time YYYY-MM-DDTHH:MM:SSZ", r[2])};
+        } else if (sub == "advance") {
+            c.kind = CommandKind::ClockAdvance;
+            NeedCount(r, c.kind, 3, 3);
+            c.count = Whole(r[2], -kClockSecondsMax, kClockSecondsMax);
+        } else {
+            throw Malformed{"clock needs set or advance"};
+        }
     } else if (word == "kill") {
         c.kind = CommandKind::Kill;
         NeedCount(r, c.kind, 1, 1);
@@ -616,6 +643,9 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::ExpectInteractable: return "expect interactable";
         case CommandKind::ExpectEnabled: return "expect enabled";
         case CommandKind::ExpectQuoted: return "expect quoted";
+        case CommandKind::ExpectLight: return "expect light";
+        case CommandKind::ClockSet: return "clock set";
+        case CommandKind::ClockAdvance: return "clock advance";
         case CommandKind::PrintCoins: return "print coins";
         case CommandKind::PrintPrefs: return "print prefs";
         case CommandKind::PrintLog: return "print log";

@@ -36,6 +36,8 @@ enum class CommandKind {
     PrefsDelete,   // prefs delete KEY
     Online,        // online true|false
     Memory,        // memory MB
+    ClockSet,      // clock set YYYY-MM-DDTHH:MM:SSZ: the wall clock, in UTC, standing still
+    ClockAdvance,  // clock advance SECONDS: moves the wall clock by whole seconds (negative: back)
     // --- scenes and time
     Start,         // start
     Load,          // load SCENE
@@ -75,6 +77,7 @@ enum class CommandKind {
     ExpectEnabled,   // expect enabled PATH TYPE true|false: the first component of that type name
                      // (a namespace before it is allowed; "Collider" is any 3D collider)
     ExpectQuoted,    // expect quoted PATH "TEXT": a label's text as one JSON string
+    ExpectLight,     // expect light sun|ambient|reflection V: the sun's, ambient or reflection intensity within 0.01
     // --- output
     PrintCoins,    // print coins
     PrintPrefs,    // print prefs
@@ -105,11 +108,11 @@ struct Command {
 
     std::string path{};          // PATH (click, tap at, place, activate, the expectations on objects, prints)
     std::string target{};        // PATH2 of `place PATH at PATH2`
-    std::string name{};          // SCENE, pref KEY, axis or button NAME, animator PARAM, component TYPE
-    std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text
+    std::string name{};          // SCENE, pref KEY, axis or button NAME, animator PARAM, component TYPE, light kind
+    std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text, clock time
     PrefType prefType = PrefType::Int;
-    long long count = 0;         // seed, MB, frames N, logcount N, coins N, children N, int pref value
-    double number = 0;           // seconds S, axis VALUE, float pref value, radius R, fill V, timescale X
+    long long count = 0;         // seed, MB, frames N, logcount N, coins N, children N, int pref value, clock SECONDS
+    double number = 0;           // seconds S, axis VALUE, float pref value, radius R, fill V, timescale X, light V
     std::optional<double> dt{};  // DT of frames and seconds when given
     bool flag = false;           // online, focus gained, activate, expect active/exists/interactable/enabled
     engine::Vector3 point{};     // tap X Y (z = 0), place X Y Z, expect near/rot/scale X Y Z

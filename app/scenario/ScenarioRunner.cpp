@@ -27,8 +27,10 @@
 #include "engine/math/NumberText.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WallClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -354,6 +356,26 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         }
         case CommandKind::ExpectAnim:
             return ExpectAnimator(c);
+        case CommandKind::ExpectLight: {
+            double found = 0;
+            if (c.name == "sun") {
+                auto* sun = Object::FindObjectOfType<engine::Light>();
+                if (!sun) return std::string("no active light in the scene");
+                found = sun->intensity;
+            } else if (c.name == "ambient") {
+                found = engine::RenderSettings::ambientIntensity();
+            } else {
+                found = engine::RenderSettings::reflectionIntensity();
+            }
+            if (std::fabs(found - c.number) > 0.01 + 1e-6) return Within(static_cast<float>(found));
+            return std::nullopt;
+        }
+        case CommandKind::ClockSet:
+            engine::WallClock::Set(*engine::WallClock::ParseUtc(c.text));
+            return std::nullopt;
+        case CommandKind::ClockAdvance:
+            engine::WallClock::Advance(c.count);
+            return std::nullopt;
         case CommandKind::ExpectFill: {
             Object* o = FindObjectByPath(c.path);
             if (!o) return NoObject(c.path);
@@ -460,6 +482,8 @@ void ScenarioRunner::Print(const Command& c) {
                 else out_ << "(" << NoObject(c.path) << ")\n";
                 break;
             }
+            auto skybox = engine::RenderSettings::skybox();
+            out_ << "skybox: " << (skybox ? skybox->name : std::string("(none)")) << '\n';
             auto roots = engine::SceneManager::RootObjects();
             if (roots.empty()) out_ << "(no objects)\n";
             for (Object* root : roots) WriteTree(out_, *root, 0);

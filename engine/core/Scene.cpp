@@ -58,6 +58,8 @@ void SceneManager::Register(const std::string& name, int buildIndex, Builder bui
 
 void SceneManager::ClearRegistry() { World::Get().registry.clear(); }
 
+bool SceneManager::IsRegistered(const std::string& name) { return FindEntry(name) != nullptr; }
+
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(World::Get().registry.size()); }
 
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {

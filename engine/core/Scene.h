@@ -39,6 +39,8 @@ public:
     static void ClearRegistry();
     static int sceneCountInBuildSettings();
     static std::string NameOfBuildIndex(int buildIndex);
+    // Whether a scene of that name can be loaded.
+    static bool IsRegistered(const std::string& name);
 
     // --- loading (an unknown scene logs an error and changes nothing)
     static void LoadScene(const std::string& name);

@@ -492,7 +492,7 @@ TEST_F(ScenarioRunnerTest, PrintsShowTheTreeTextsPrefsAndLog) {
 
 TEST_F(ScenarioRunnerTest, TheWholeTreeListsSceneRootsThenPersistentOnes) {
     EXPECT_EQ(Run("start\nprint tree\n"), app::kScenarioPassed);
-    EXPECT_TRUE(Printed("Counter (Label, FrameCounter)\nCanvas\n")) << Output();
+    EXPECT_TRUE(Printed("skybox: (none)\nCounter (Label, FrameCounter)\nCanvas\n")) << Output();
     EXPECT_TRUE(Printed("Behind\nServices\nscenario passed")) << Output();
 }
 
