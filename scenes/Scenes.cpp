@@ -7,6 +7,7 @@
 #include "scenes/AdsData.h"
 #include "scenes/AdsTestScene.h"
 #include "scenes/FoundationData.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/GamePlayCombat.h"
 #include "scenes/GamePlayGarden.h"
 #include "scenes/GamePlayInterface.h"
@@ -17,6 +18,9 @@ namespace scenes {
 void RegisterScenes() {
     engine::SceneManager::Register(kBoot, 0, BuildBoot);
     engine::SceneManager::Register(kGamePlay, 1, BuildGamePlay);
+    engine::SceneManager::Register(kMainMenu, kMainMenuBuildIndex, BuildMainMenu);
+    engine::SceneManager::Register(kGamePlay2, kGamePlay2BuildIndex, BuildGamePlay);
+    engine::SceneManager::Register(kCustomization, kCustomizationBuildIndex, BuildCustomization);
     engine::SceneManager::Register(kSettingsTest, kSettingsTestBuildIndex, BuildSettingsTestScene);
     engine::SceneManager::Register(kAdsTest, kAdsTestBuildIndex, BuildAdsTestScene);
 }
@@ -27,6 +31,8 @@ void BuildBoot() {
     engine::Object::DontDestroyOnLoad(services);
     BuildFoundationServices(services);
     BuildAdServices(services);  // the ad service and the remote configuration share the object
+    // The consent gate, then the loading bar toward the main menu.
+    BuildLoadingOverlay(kMainMenu, true);
 }
 
 void BuildGamePlay() {
@@ -40,6 +46,7 @@ void BuildGamePlay() {
     BuildGardenGamePlay();
     BuildInterfaceGamePlay();
     BuildAdsGamePlay();  // after the interface: the pause menu carries an ad placement
+    BuildFrontendGamePlay();
 }
 
 }  // namespace scenes

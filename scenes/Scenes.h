@@ -10,9 +10,9 @@ inline constexpr const char* kGamePlay = "GamePlay";
 void RegisterScenes();
 
 // --- builders
-// Build index 0: the persistent services.
+// Build index 0: the persistent services and the loading overlay with the consent gate.
 void BuildBoot();
-// Build index 1: the garden.
+// Build index 1: the garden; "GamePlay2" (build index 3) is built the same way.
 void BuildGamePlay();
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 #include "foundation/CoinManager.h"
 #include "foundation/CoinUI.h"
 #include "foundation/SettingsManager.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/TestSceneUi.h"
 
 namespace scenes {
@@ -42,32 +43,6 @@ public:
     }
 };
 
-// The panel with the two switches and the save button; hidden until opened.
-Object* MakeSettingsPanel(Object* root) {
-    auto* panel = MakeElement(root, "SettingsManager", {0, -60}, {760, 560});
-    panel->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 60, 230);
-    auto* settings = panel->AddComponent<SettingsManager>();
-    engine::Handle<SettingsManager> handle(settings);
-    MakeLabel(panel, "Title", "Settings", {0, 220}, {600, 80});
-
-    const Color on = Color::FromBytes(60, 170, 90);
-    const Color off = Color::FromBytes(170, 70, 60);
-    MakeLabel(panel, "MusicLabel", "Music", {-180, 100}, {260, 80});
-    settings->musicOnBtn = MakeButton(panel, "musicOnBtn", "On", {170, 100}, "SettingsManager.OnMusicOnClicked",
-                                      [handle] { handle->OnMusicOnClicked(); }, on);
-    settings->musicOffBtn = MakeButton(panel, "musicOffBtn", "Off", {170, 100}, "SettingsManager.OnMusicOffClicked",
-                                       [handle] { handle->OnMusicOffClicked(); }, off);
-    MakeLabel(panel, "SoundLabel", "Sound", {-180, -20}, {260, 80});
-    settings->soundOnBtn = MakeButton(panel, "soundOnBtn", "On", {170, -20}, "SettingsManager.OnSoundOnClicked",
-                                      [handle] { handle->OnSoundOnClicked(); }, on);
-    settings->soundOffBtn = MakeButton(panel, "soundOffBtn", "Off", {170, -20}, "SettingsManager.OnSoundOffClicked",
-                                       [handle] { handle->OnSoundOffClicked(); }, off);
-    MakeButton(panel, "SaveButton", "Save", {0, -180}, "SettingsManager.Save", [handle] { handle->Save(); });
-
-    panel->SetActive(false);
-    return panel;
-}
-
 }  // namespace
 
 void BuildSettingsTestScene() {
@@ -76,7 +51,7 @@ void BuildSettingsTestScene() {
     root->AddComponent<engine::Canvas>();
     root->AddComponent<engine::UiRect>();
 
-    engine::Handle<Object> panel = MakeSettingsPanel(root);
+    engine::Handle<Object> panel = MakeSettingsPanel(root, "SettingsManager");
     MakeButton(root, "OpenSettings", "Settings", {-700, 420}, "Object.SetActive(true)",
                [panel] { panel->SetActive(true); });
     MakeButton(root, "AddCoins100", "+100 coins", {-700, 320}, "CoinManager.AddCoins(100)",
