@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/Ads_Manager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -52,6 +53,7 @@ void LoadingManager::OkAccepted() {
     engine::Preferences::SetInt(kConsentKey, 1);
     // Saved at once: a kill right after accepting must not ask again.
     engine::Preferences::Save();
+    if (Ads_Manager::instance) Ads_Manager::instance->UpdateConsent();
     RunWithLoading([] {}, true, SceneToLoad);
 }
 

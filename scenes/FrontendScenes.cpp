@@ -17,15 +17,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRect.h"
-#include "foundation/CoinUI.h"
 #include "frontend/AccessorySelectionUI.h"
 #include "frontend/DailyRewardsManager.h"
+#include "frontend/DailyRewardsPanel.h"
+#include "frontend/MainMenuManager.h"
+#include "frontend/PlayerSelection.h"
 #include "frontend/DayNightSelector.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/PlayerAccessoryLoader.h"
 #include "frontend/PlayerAccessoryManager.h"
 #include "frontend/SkyboxLoader.h"
+#include "garden/RewardedPlantSelectionUI.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/TestSceneUi.h"
 
@@ -116,6 +120,50 @@ void BuildAccessoryPanel(Object* panel, PlayerAccessoryManager* model) {
                            ->GetComponent<engine::Button>();
 }
 
+DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
+    auto* panel = Panel(parent, "DailyRewardsPanel", false);
+    auto* daily = panel->AddComponent<DailyRewardsPanel>();
+    daily->panelRoot = panel;
+    for (int i = 0; i < 7; ++i) {
+        auto* cell = MakeElement(panel, "days", {-780.0f + 260.0f * i, 100}, {220, 300});
+        cell->AddComponent<engine::Image>()->color = Color::FromBytes(60, 80, 120);
+        MakeLabel(cell, "Text", "Day " + std::to_string(i + 1), {0, 100}, {220, 60});
+        DailyRewardsPanel::DayCell data;
+        data.dayContainer = &cell->transform();
+        data.claimButton = MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {})
+                               ->GetComponent<engine::Button>();
+        data.claimedOverlay = MakeElement(cell, "claimedOverlay", {0, 0}, {220, 300});
+        data.highlight = MakeElement(cell, "highlight", {0, 0}, {240, 320});
+        data.notClaimedYetlocked = MakeElement(cell, "notClaimedYetlocked", {0, 0}, {220, 300});
+        data.notClaimedYet = MakeElement(cell, "notClaimedYet", {0, 0}, {220, 300});
+        daily->days.push_back(data);
+    }
+    auto* container = MakeElement(panel, "threeXButtonContainer", {300, -300}, {320, 100});
+    daily->threeXButtonContainer = &container->transform();
+    daily->threeXRewardBtn =
+        MakeButton(container, "threeXRewardBtn", "x3", {0, 0}, "DailyRewardsPanel.ThreeX", [] {})
+            ->GetComponent<engine::Button>();
+    daily->closeButton = MakeButton(panel, "closeButton", "Close", {-300, -300}, "DailyRewardsPanel.Hide", [] {})
+                             ->GetComponent<engine::Button>();
+    auto* effect = MakeElement(panel, "coinsEffect", {0, 300}, {400, 120});
+    effect->AddComponent<engine::ParticleSystem>()->playOnAwake = true;
+    effect->SetActive(false);
+    daily->coinsEffect = effect;
+    return daily;
+}
+
+void BuildPlantCarousel(Object* panel) {
+    auto* carousel = panel->AddComponent<RewardedPlantSelectionUI>();
+    carousel->plantImage = MakeElement(panel, "plantImage", {0, 200}, {300, 300})->AddComponent<engine::Image>();
+    carousel->plantNameText = MakeLabel(panel, "plantNameText", "", {0, 0}, {600, 80});
+    carousel->statsText = MakeLabel(panel, "statsText", "", {0, -100}, {600, 120});
+    carousel->watchAdButton = MakeButton(panel, "watchAdButton", "Watch", {0, -260}, "", [] {})->GetComponent<engine::Button>();
+    carousel->selectButton = MakeButton(panel, "selectButton", "Select", {0, -260}, "", [] {})->GetComponent<engine::Button>();
+    carousel->nextButton = MakeButton(panel, "nextButton", ">", {700, 0}, "", [] {})->GetComponent<engine::Button>();
+    carousel->prevButton = MakeButton(panel, "prevButton", "<", {-700, 0}, "", [] {})->GetComponent<engine::Button>();
+    carousel->plantDataList = RewardedPlants();
+}
+
 }  // namespace
 
 // --- scene data
@@ -133,6 +181,19 @@ const std::vector<engine::Material>& CatMaterials() {
 const std::vector<int>& CatPrices() {
     static const std::vector<int> prices = {0, 500, 1000, 2500};
     return prices;
+}
+
+const std::vector<engine::Asset<RewardedPlantData>>& RewardedPlants() {
+    static const std::vector<engine::Asset<RewardedPlantData>> plants = [] {
+        auto klonkin = std::make_shared<RewardedPlantData>();
+        klonkin->plantName = "Klonkin";  // the "Klonkin1" record of the gameplay catalogue
+        klonkin->icon = engine::MakeSprite("icon_Klonkin1", Color{0.1f, 0.8f, 0.7f, 1});
+        klonkin->damage = 10;
+        klonkin->range = 12;
+        klonkin->adsRequired = 2;
+        return std::vector<engine::Asset<RewardedPlantData>>{klonkin};
+    }();
+    return plants;
 }
 
 const std::vector<AccessorySelectionUI::AccessoryInfo>& Accessories() {
@@ -179,6 +240,11 @@ void BuildMainMenu() {
 
     // The cat models of the carousel and the customisation model.
     auto* catholder = Object::Create("catholder");
+    auto* popup = catholder->AddComponent<engine::Animator>();
+    popup->AddState({.name = "Idle"});
+    popup->AddState({.name = "popup", .duration = 0.3f, .loop = false, .next = "Idle"});
+    popup->AddState({.name = "Popnew", .duration = 0.3f, .loop = false, .next = "Idle"});
+    std::vector<Handle<Object>> cats;
     for (size_t i = 0; i < CatMaterials().size(); ++i) {
         auto* cat = Object::Create("allcats", &catholder->transform());
         auto* body = Object::Create("Body", &cat->transform());
@@ -187,35 +253,120 @@ void BuildMainMenu() {
         dance->AddState({.name = "Idle"});
         dance->AddState({.name = "Dance" + std::to_string(i), .duration = 2.0f});
         cat->SetActive(false);
+        cats.emplace_back(cat);
     }
     auto* customization = Object::Create("customizationObject");
     auto* skin = Shape(customization, engine::PrimitiveShape::Capsule, Color::white());
-    DressableCat(customization, skin, {0, 2.1f, 0});
+    auto* dress = DressableCat(customization, skin, {0, 2.1f, 0});
     customization->SetActive(false);
     auto* particle = Object::Create("customizationParticle");
     particle->AddComponent<engine::ParticleSystem>()->playOnAwake = true;
     particle->SetActive(false);
-    auto* rewards = Object::Create("DailyRewardsManager");
-    rewards->AddComponent<DailyRewardsManager>();
+    Object::Create("DailyRewardsManager")->AddComponent<DailyRewardsManager>();
 
-    // The menu's panels.
-    auto* menu = Canvas("MainMenuManager");
-    auto* main = Panel(menu, "mainBGPanel", true);
-    auto* coins = MakeLabel(main, "coinText", "", {700, 460}, {300, 80});
-    coins->object().AddComponent<CoinUI>()->coinText = coins;
-    Panel(menu, "characterSelection", false);
-    auto* customise = Panel(menu, "PlayerSelection", false);
-    BuildAccessoryPanel(customise, customization->GetComponent<PlayerAccessoryManager>());
-    Panel(menu, "plantSelection", false);
-    Panel(menu, "ModeSelectionPanel", false);
-    auto* env = Panel(menu, "envSelection", false);
+    // The menu's panels; every handler button plays "Click" through the menu.
+    auto* root = Canvas("MainMenuManager");
+    auto* menu = root->AddComponent<MainMenuManager>();
+    Handle<MainMenuManager> m(menu);
+    auto bind = [&m](Object* parent, const char* handler, const char* caption, engine::Vector2 at,
+                     void (MainMenuManager::*fn)()) {
+        return MakeButton(parent, handler, caption, at, (std::string("MainMenuManager.") + handler).c_str(),
+                          [m, fn] { (m.get()->*fn)(); });
+    };
+
+    auto* main = Panel(root, "mainBGPanel", true);
+    menu->mainBGPanel = main;
+    menu->coinText = MakeLabel(main, "coinText", "", {700, 460}, {300, 80});
+    bind(main, "SelectionNew", "Play", {0, 120}, &MainMenuManager::SelectionNew);
+    bind(main, "PlayGame", "Quick play", {0, 0}, &MainMenuManager::PlayGame);
+    bind(main, "PlayGameCar", "Garden 2", {0, -120}, &MainMenuManager::PlayGameCar);
+    bind(main, "SettingClick", "Settings", {-700, 460}, &MainMenuManager::SettingClick);
+    bind(main, "ExitClick", "Exit", {-700, -460}, &MainMenuManager::ExitClick);
+    bind(main, "AddCoiins", "+100 coins", {700, 340}, &MainMenuManager::AddCoiins);
+
+    // The cat carousel.
+    auto* carousel = Panel(root, "characterSelection", false);
+    menu->characterSelection = carousel;
+    auto* cat = carousel->AddComponent<PlayerSelection>();
+    Handle<PlayerSelection> c(cat);
+    auto catButton = [&c](Object* parent, const char* handler, const char* caption, engine::Vector2 at,
+                          void (PlayerSelection::*fn)()) {
+        return MakeButton(parent, handler, caption, at, (std::string("PlayerSelection.") + handler).c_str(),
+                          [c, fn] { (c.get()->*fn)(); });
+    };
+    cat->menu = menu;
+    cat->accessoriesManager = dress;
+    cat->catholder = catholder;
+    cat->allcats = cats;
+    cat->allcats_price = CatPrices();
+    cat->catpopup = popup;
+    cat->customizationObject = customization;
+    cat->customizationParticle = particle;
+    catButton(carousel, "Btn_Next", ">", {700, 0}, &PlayerSelection::Btn_Next);
+    catButton(carousel, "Btn_Perivious", "<", {-700, 0}, &PlayerSelection::Btn_Perivious);
+    cat->btn_select = catButton(carousel, "btn_select", "Select", {0, -380}, &PlayerSelection::Btn_Select);
+    cat->btn_buy = catButton(carousel, "btn_buy", "Buy", {-200, -380}, &PlayerSelection::Btn_Buy);
+    cat->btn_watchvideo =
+        catButton(carousel, "btn_watchvideo", "Watch video", {200, -380}, &PlayerSelection::Btn_WatchVideoUnlock);
+    cat->image_lock = MakeElement(carousel, "image_lock", {0, 300}, {120, 120});
+    cat->image_lock->AddComponent<engine::Image>()->color = Color::FromBytes(90, 90, 90);
+    cat->price_bar = MakeElement(carousel, "price_bar", {0, -260}, {240, 80});
+    cat->pricetext = MakeLabel(cat->price_bar.get(), "pricetext", "", {0, 0}, {240, 80});
+    auto* back = catButton(carousel, "Btn_Back", "Back", {-700, -460}, &PlayerSelection::Btn_Back);
+    Handle<Object> mainPanel(main), carouselPanel(carousel);
+    back->GetComponent<engine::Button>()->onClick.AddPersistentListener("Object.SetActive", [mainPanel, carouselPanel] {
+        carouselPanel->SetActive(false);
+        mainPanel->SetActive(true);
+    });
+    auto* shortPanel = Panel(carousel, "notenoughcois_panel", false);
+    MakeLabel(shortPanel, "Text", "Not enough coins", {0, 120}, {800, 80});
+    catButton(shortPanel, "Btn_WatchVideoUnlockcharPanel", "Watch video", {-200, -80},
+              &PlayerSelection::Btn_WatchVideoUnlockcharPanel);
+    Handle<Object> shortHandle(shortPanel);
+    MakeButton(shortPanel, "Close", "Close", {200, -80}, "Object.SetActive(false)",
+               [shortHandle] { shortHandle->SetActive(false); });
+    cat->notenoughcois_panel = shortPanel;
+
+    // The customisation panel with the accessory list.
+    auto* customise = Panel(root, "PlayerSelection", false);
+    menu->PlayerSelection = customise;
+    BuildAccessoryPanel(customise, dress);
+    bind(customise, "PlantSelection", "Plants", {0, -420}, &MainMenuManager::PlantSelection);
+    bind(customise, "GoBackFromPlayer", "Back", {-700, -460}, &MainMenuManager::GoBackFromPlayer);
+
+    // The rewarded-plant carousel.
+    auto* plants = Panel(root, "plantSelection", false);
+    menu->plantSelection = plants;
+    BuildPlantCarousel(plants);
+    bind(plants, "ModeSelection", "Next", {600, -420}, &MainMenuManager::ModeSelection);
+
+    auto* mode = Panel(root, "ModeSelectionPanel", false);
+    menu->ModeSelectionPanel = mode;
+    bind(mode, "EnvSelectionMode", "Garden", {-250, 0}, &MainMenuManager::EnvSelectionMode);
+    bind(mode, "PlayGameCar", "Garden 2", {250, 0}, &MainMenuManager::PlayGameCar);
+    bind(mode, "GoBackFromMode", "Back", {-700, -460}, &MainMenuManager::GoBackFromMode);
+
+    auto* env = Panel(root, "envSelection", false);
+    menu->envSelection = env;
     Handle<DayNightSelector> selector(env->AddComponent<DayNightSelector>());
     MakeButton(env, "SetDayAndLoad", "Day", {-250, 0}, "DayNightSelector.SetDayAndLoad",
                [selector] { selector->SetDayAndLoad(); });
     MakeButton(env, "SetNightAndLoad", "Night", {250, 0}, "DayNightSelector.SetNightAndLoad",
                [selector] { selector->SetNightAndLoad(); });
-    MakeSettingsPanel(menu, "SettingPanel");
-    Panel(menu, "ExitPanel", false);
+    Handle<Object> modePanel(mode);
+    MakeButton(env, "Btn_Back", "Back", {-700, -460}, "MainMenuManager.Btn_Back(ModeSelectionPanel)",
+               [m, modePanel] { m->Btn_Back(modePanel.get()); });
+
+    menu->SettingPanel = MakeSettingsPanel(root, "SettingPanel");
+    auto* exit = Panel(root, "ExitPanel", false);
+    menu->ExitPanel = exit;
+    MakeLabel(exit, "Text", "Leave the garden?", {0, 120}, {800, 80});
+    bind(exit, "YesClick", "Yes", {-200, -80}, &MainMenuManager::YesClick);
+    bind(exit, "NoClick", "No", {200, -80}, &MainMenuManager::NoClick);
+
+    auto* daily = BuildDailyRewardsPanel(root);
+    Handle<DailyRewardsPanel> d(daily);
+    MakeButton(main, "Show", "Daily rewards", {700, 220}, "DailyRewardsPanel.Show", [d] { d->Show(); });
 
     BuildLoadingOverlay("", false);
 }

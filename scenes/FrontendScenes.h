@@ -11,6 +11,7 @@
 
 #include "engine/render/Renderer.h"
 #include "frontend/AccessorySelectionUI.h"
+#include "garden/RewardedPlantData.h"
 
 namespace engine {
 class Object;
@@ -33,6 +34,8 @@ const std::vector<engine::Material>& CatMaterials();
 const std::vector<int>& CatPrices();
 // The accessory list; the first accessory is free.
 const std::vector<AccessorySelectionUI::AccessoryInfo>& Accessories();
+// The menu carousel's rewarded plants; each name is the itemName of a gameplay record.
+const std::vector<engine::Asset<RewardedPlantData>>& RewardedPlants();
 
 // --- builders (each opens its own build scope)
 // The overlay "LoadingManager" with "Loading/fillImage"; with a consent panel

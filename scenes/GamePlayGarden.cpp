@@ -14,6 +14,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "foundation/InventoryItem.h"
 #include "garden/FiringZone.h"
 #include "garden/GardenPlot.h"
@@ -27,6 +30,7 @@
 #include "garden/ScaleAnimator.h"
 #include "scenes/FoundationData.h"
 #include "scenes/GardenTemplates.h"
+#include "scenes/TestSceneUi.h"
 
 namespace scenes {
 namespace {
@@ -130,12 +134,23 @@ engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
 }
 
 void BuildRewardOffer() {
+    // The shared offer panel with its watch button; every offer hides it on its first frame.
+    auto* panel = Object::Create("watchAdPanel");
+    panel->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    panel->AddComponent<engine::UiRect>();
+    MakeLabel(panel, "Text", "Watch a video to plant a Klonkin here", {0, 60}, {900, 80});
+    // Bound by the offer the player stands in.
+    auto* watch = MakeButton(panel, "watchButton", "Watch", {0, -60}, "RewardPlantTrigger.OnWatchAdClicked", [] {});
+
     auto* offer = Object::Create("RewardPlantTrigger");
     offer->transform().SetPosition(kRewardOfferAt);
     Visual(offer, "Pedestal", PrimitiveShape::Cylinder, Color{0.1f, 0.8f, 0.7f, 1}, {0, 0.25f, 0},
            {1.2f, 0.25f, 1.2f});
     TriggerBox(offer, {2, 2, 2}, {0, 1, 0});
-    offer->AddComponent<RewardPlantTrigger>()->rewardPlant = CatalogueRecord(kRewardedPlantID);
+    auto* trigger = offer->AddComponent<RewardPlantTrigger>();
+    trigger->rewardPlant = CatalogueRecord(kRewardedPlantID);
+    trigger->watchAdPanel = panel;
+    trigger->watchButton = watch->GetComponent<engine::Button>();
 }
 
 // A sign by the garden that always turns to the camera.
