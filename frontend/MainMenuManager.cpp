@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/Ads_Manager.h"
+#include "ads/RemoteConfigurationSetting.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "foundation/AudioManager.h"
@@ -91,9 +92,11 @@ void MainMenuManager::EnvSelectionMode() {
         Interstitial();
     } else {
         adcounter = 1;
-        // The second network's turn (remote flag "iskelvaneeinter"); until that network is in,
-        // the mediation SDK serves this turn too.
-        Interstitial();
+        // The second network's turn when the remote flag "iskelvaneeinter" asks for it.
+        const bool second =
+            RemoteConfigurationSetting::instance && RemoteConfigurationSetting::instance->kelvaneinterstitial;
+        if (second && Ads_Manager::instance) Ads_Manager::instance->ShowKelvaneInterstitial();
+        else Interstitial();
     }
     engine::Handle<MainMenuManager> self(this);
     RunWithLoading(

@@ -2,6 +2,7 @@
 // bar-backed steps, and the handlers' sounds.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -114,6 +115,30 @@ TEST_F(MainMenuManagerTest, ExitAsksThenQuitsWithoutAnAd) {
     menu->YesClick();
     EXPECT_TRUE(engine::Application::isQuitRequested());
     EXPECT_EQ(Journal("mediation show interstitial"), interstitials);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuManagerTest, TheDayOrNightStepAlternatesBetweenTheNetworks) {
+    Services(0);
+    auto* menu = MakeMenu();
+    Frames(1);
+    auto presses = [&](bool secondPreferred) {
+        remote->kelvaneinterstitial = secondPreferred;
+        std::vector<int> mediation;
+        for (int i = 0; i < 4; ++i) {
+            const int before = Journal("mediation show interstitial");
+            menu->EnvSelectionMode();
+            Frames(400);  // the bar, and the interstitial closed and loaded again
+            mediation.push_back(Journal("mediation show interstitial") - before);
+        }
+        return mediation;
+    };
+    EXPECT_EQ(presses(false), (std::vector<int>{1, 1, 1, 1}));
+    // The first, third ... press go to the second network (not started here, so nothing shows).
+    EXPECT_EQ(presses(true), (std::vector<int>{0, 1, 0, 1}));
 }
 
 }  // namespace
