@@ -10,6 +10,7 @@
 #include "ads/RemoteConfigurationSetting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -122,9 +123,16 @@ void BuildAdsGamePlay() {
     engine::BuildScope scope;
     Object* placements = Object::Create("AdPlacements");
     placements->AddComponent<BannerAdz>();
-    // The pause menu shows the medium rectangle while it is open.
-    if (UIManager* hub = Object::FindObjectOfType<UIManager>(true); hub && hub->pausePanel)
+    // The pause menu shows the medium rectangle while it is open. The hub's object was made by
+    // an earlier builder of this scene and is not woken yet, so the object queries do not see
+    // it: look among the scene's roots.
+    UIManager* hub = nullptr;
+    for (Object* root : engine::SceneManager::RootObjects(false))
+        if (!hub) hub = root->GetComponent<UIManager>();
+    if (hub && hub->pausePanel)
         hub->pausePanel->AddComponent<ShowMediumRectangle>();
+    else
+        engine::Log::Warning("Ad placements: the pause menu is missing; no medium rectangle on it");
 
     Object* panel = nullptr;
     engine::Button* button = nullptr;
