@@ -1,21 +1,22 @@
-// Costs of the frame loop: updating components, waiting routines, and
-// creating and destroying objects from a template.
+// Costs of the frame loop: updating components against a real virtual call,
+// an empty frame, memory per object, waiting routines, and creating and
+// destroying objects from a template.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/Yardstick.h"
 #include "engine/core/Object.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 
 namespace {
-
-using benchsupport::Fresh;
-using benchsupport::PerItem;
 
 constexpr int kCount = 10000;
 
@@ -25,35 +26,66 @@ public:
     void OnUpdate() override { ++ticks; }
 };
 
-// The yardstick: a plain virtual call through a base pointer, same work.
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Update() = 0;
-};
-struct PlainTicker : PlainBase {
-    int ticks = 0;
-    void Update() override { ++ticks; }
-};
+using benchsupport::Fresh;
+using benchsupport::PerItem;
 
-void BM_PlainVirtualCall(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<PlainTicker>());
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n : {100, 1000, 10000, 100000}) b->Arg(n);
+}
+
+// The yardstick: a real virtual call per item (see Yardstick.h), the same work.
+void BM_VirtualCall(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    auto items = bench::MakeTickers(count);
     for (auto _ : state) {
         for (auto& item : items) item->Update();
         benchmark::ClobberMemory();
     }
-    state.counters["per_call"] = PerItem(state, kCount);
+    state.counters["per_call"] = PerItem(state, count);
 }
-BENCHMARK(BM_PlainVirtualCall);
+BENCHMARK(BM_VirtualCall)->Apply(Sizes);
 
+// One frame in which `count` components, one per object, each increment a counter.
 void BM_UpdatingComponentPerFrame(benchmark::State& state) {
     Fresh fresh;
-    for (int i = 0; i < kCount; ++i) engine::Object::Create("Ticker")->AddComponent<Ticker>();
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) engine::Object::Create("Ticker")->AddComponent<Ticker>();
     engine::Runtime::Step(1.0f / 60.0f);  // first frames done
     for (auto _ : state) engine::Runtime::Step(1.0f / 60.0f);
-    state.counters["per_component"] = PerItem(state, kCount);
+    state.counters["per_component"] = PerItem(state, count);
 }
-BENCHMARK(BM_UpdatingComponentPerFrame);
+BENCHMARK(BM_UpdatingComponentPerFrame)->Apply(Sizes);
+
+// A frame with nothing in the world: the loop's own cost.
+void BM_EmptyFrame(benchmark::State& state) {
+    Fresh fresh;
+    engine::Runtime::Step(1.0f / 60.0f);
+    for (auto _ : state) engine::Runtime::Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_EmptyFrame);
+
+// Bytes held per object with one updating component, once its first frame is done:
+// what the heap hands out, with pooled blocks counted by the slots in use.
+size_t BytesInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    const engine::PoolUsage pool = engine::CurrentPoolUsage();
+    return m.uordblks + m.hblkhd - pool.reserved + pool.inUse;
+}
+
+void BM_MemoryPerObject(benchmark::State& state) {
+    Fresh fresh;
+    const int count = kCount * 10;
+    double perObject = 0;
+    for (auto _ : state) {
+        engine::Runtime::Reset();
+        const size_t before = BytesInUse();
+        for (int i = 0; i < count; ++i) engine::Object::Create("Ticker")->AddComponent<Ticker>();
+        engine::Runtime::Step(1.0f / 60.0f);
+        perObject = static_cast<double>(BytesInUse() - before) / count;
+    }
+    state.counters["bytes_per_object"] = perObject;
+}
+BENCHMARK(BM_MemoryPerObject)->Iterations(3);
 
 class Waiter : public engine::Component {
 public:

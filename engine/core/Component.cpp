@@ -8,6 +8,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -15,6 +16,9 @@ namespace engine {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) { return PoolAllocate(size); }
+void Component::operator delete(void* p, std::size_t size) { PoolFree(p, size); }
 
 Transform& Component::transform() const { return object_->transform(); }
 

@@ -4,10 +4,12 @@
 // component's hooks.
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +30,12 @@ class Component : public Lifetime {
 public:
     Component();
     ~Component() override;
+
+    // --- storage: pooled by size (see Pool.h)
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
 
     // --- identity
     Object& object() const { return *object_; }
@@ -99,16 +107,18 @@ private:
         return hooks;
     }
 
+    // Flags first: they fill the base's tail, keeping the whole base in 56 bytes, so a
+    // small component's own fields share its first cache line.
+    uint8_t hooks_ = kAllHooks;      // per-frame hooks the type overrides (set when added)
+    bool enabled_ : 1 = true;
+    bool created_ : 1 = false;       // creation hook delivered
+    bool enableDelivered_ : 1 = false;
+    bool started_ : 1 = false;
+    bool destroyed_ : 1 = false;
+    bool runnable_ : 1 = false;      // started, enabled, alive and active: the phases' one test
+    uint32_t routineCount_ = 0;      // routines started and not ended
     Object* object_ = nullptr;
-    uint64_t order_ = 0;        // creation order across the run
-    uint8_t hooks_ = kAllHooks;  // per-frame hooks the type overrides (set when added)
-    bool enabled_ = true;
-    bool created_ = false;      // creation hook delivered
-    bool enableDelivered_ = false;
-    bool started_ = false;
-    bool destroyed_ = false;
-    int routineCount_ = 0;      // routines started and not ended
-    bool runnable_ = false;     // started, enabled, alive and active: the phases' one test
+    uint64_t order_ = 0;             // creation order across the run
     std::unique_ptr<std::map<std::string, MessageHandler, std::less<>>> messages_;
 
     void RefreshRunnable();

@@ -20,22 +20,36 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Base of everything a handle can point at.
+// Base of everything a handle can point at. The life token is made when the
+// first handle (or subscription, or delayed call) asks for it, so an object
+// nobody refers to pays nothing for it.
 class Lifetime {
 public:
-    Lifetime() : life_(std::make_shared<LifeToken>()) {}
+    Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
-    virtual ~Lifetime() { life_->alive = false; }
+    virtual ~Lifetime() {
+        if (life_) life_->alive = false;
+    }
 
-    bool IsAlive() const { return life_->alive; }
-    const std::shared_ptr<LifeToken>& LifeTokenRef() const { return life_; }
+    bool IsAlive() const { return !dead_; }
+    const std::shared_ptr<LifeToken>& LifeTokenRef() const {
+        if (!life_) {
+            life_ = std::make_shared<LifeToken>();
+            life_->alive = !dead_;
+        }
+        return life_;
+    }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        dead_ = true;
+        if (life_) life_->alive = false;
+    }
 
 private:
-    std::shared_ptr<LifeToken> life_;
+    mutable std::shared_ptr<LifeToken> life_;
+    bool dead_ = false;
 };
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -16,6 +17,9 @@ Object::Object() {
 }
 
 Object::~Object() = default;
+
+void* Object::operator new(std::size_t size) { return PoolAllocate(size); }
+void Object::operator delete(void* p, std::size_t size) { PoolFree(p, size); }
 
 Object* Object::Create(std::string name, Transform* parent) { return World::Get().NewObject(std::move(name), parent); }
 

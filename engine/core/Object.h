@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a layer, an active flag, a transform and an
 // ordered list of components. Objects live in a scene or in the persistent set.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,12 +19,26 @@ namespace engine {
 class Transform;
 
 class Object : public Lifetime {
+    // Declared first so they fill the base's tail (8 bytes an object).
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool dormant_ = false;  // built but not yet woken (inside a scene or template build)
+    bool destroyed_ = false;
+
 public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
 
+private:
+    int sceneId_ = 0;  // beside the layer, where it costs no padding
+
+public:
     ~Object() override;
+
+    // --- storage: pooled by size (see Pool.h)
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // --- creation and destruction
     // A new, active object in the active scene (or under `parent`).
@@ -142,11 +157,6 @@ private:
 
     Transform* transform_ = nullptr;  // always the first component
     std::vector<std::unique_ptr<Component>> components_;
-    int sceneId_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool dormant_ = false;    // built but not yet woken (inside a scene or template build)
-    bool destroyed_ = false;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void Runtime::SetFocus(bool focused) {
 bool Runtime::focused() { return World::Get().focused; }
 
 void Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    World::Get().frameHooks.emplace_back(phase, std::move(hook));
+    World::Get().frameHooks[static_cast<size_t>(phase)].push_back(std::move(hook));
 }
 
 void Runtime::AddResetHook(std::function<void()> hook) { World::Get().resetHooks.push_back(std::move(hook)); }

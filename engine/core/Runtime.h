@@ -17,6 +17,7 @@ enum class FramePhase {
     Tweens,    // after routines and delayed calls
     Render,    // after the after-every-frame hooks
 };
+inline constexpr int kFramePhases = 4;
 
 class Runtime {
 public:

@@ -223,13 +223,22 @@ void World::EndBuild() {
 
 // --- the frame's phases
 
-void World::RunPhase(std::vector<Component*>& list, uint8_t hookBit, const char* hookName,
-                     void (Component::*hook)()) {
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c->runnable_ || !(c->hooks_ & hookBit)) continue;
-        Boundary::Call(c, hookName, [c, hook] { (c->*hook)(); });
+template <void (Component::*Hook)()>
+void World::RunPhase(const std::vector<Component*>& list, const char* hookName) {
+    // The boundary around each hook, without a wrapper per call: a failure is
+    // reported with its component and the walk goes on with the next one.
+    const size_t count = list.size();  // components added by the hooks wait for the next frame
+    size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                Component* c = list[i];
+                if (c->runnable_) (c->*Hook)();
+            }
+        } catch (...) {
+            Boundary::Report(Boundary::Describe(list[i], hookName), std::current_exception());
+            ++i;
+        }
     }
 }
 
@@ -258,7 +267,7 @@ void World::FixedSteps() {
     while (fixedAccumulator + 1e-9 >= step) {
         fixedAccumulator -= step;
         Time::SetInFixedStep(true);  // the delta reads the fixed step inside these hooks
-        RunPhase(fixedList, Component::kHookFixed, "OnFixedUpdate", &Component::OnFixedUpdate);
+        RunPhase<&Component::OnFixedUpdate>(fixedList, "OnFixedUpdate");
         ForEachHook(FramePhase::Physics);
         Time::SetInFixedStep(false);
     }
@@ -303,8 +312,7 @@ void World::FreeDestroyed() {
 }
 
 void World::ForEachHook(FramePhase phase) {
-    for (auto& [p, hook] : frameHooks)
-        if (p == phase) Boundary::Call("engine frame hook", hook);
+    for (auto& hook : frameHooks[static_cast<size_t>(phase)]) Boundary::Call("engine frame hook", hook);
 }
 
 // --- routines
@@ -462,11 +470,11 @@ void World::StepFrame(float realDelta) {
     FlushStarts(startable);
     FixedSteps();
     ForEachHook(FramePhase::Input);
-    RunPhase(updateList, Component::kHookUpdate, "OnUpdate", &Component::OnUpdate);
+    RunPhase<&Component::OnUpdate>(updateList, "OnUpdate");
     RunRoutines();
     RunDelayed();
     ForEachHook(FramePhase::Tweens);
-    RunPhase(lateList, Component::kHookLate, "OnLateUpdate", &Component::OnLateUpdate);
+    RunPhase<&Component::OnLateUpdate>(lateList, "OnLateUpdate");
     ForEachHook(FramePhase::Render);
     FreeDestroyed();
     if (pendingAsync)

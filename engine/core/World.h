@@ -2,6 +2,7 @@
 // Internal: the state behind objects, components, routines, delayed calls and
 // scenes. Only the engine's own sources include this header.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,7 +69,7 @@ public:
     bool inFrame = false;
     bool focused = true;
     double fixedAccumulator = 0;
-    std::vector<std::pair<FramePhase, std::function<void()>>> frameHooks;
+    std::array<std::vector<std::function<void()>>, kFramePhases> frameHooks;  // by phase
     std::vector<std::function<void()>> resetHooks;
     bool systemsInstalled = false;
 
@@ -93,7 +94,9 @@ public:
     void DestroyComponent(Component* c, bool partOfObject);
     void EndBuild();
 
-    void RunPhase(std::vector<Component*>& list, uint8_t hookBit, const char* hookName, void (Component::*hook)());
+    // Every runnable component of `list` (those whose type has the hook), in order.
+    template <void (Component::*Hook)()>
+    void RunPhase(const std::vector<Component*>& list, const char* hookName);
     // Starts the first `eligible` pending components (those created before this frame's queue drain).
     void FlushStarts(size_t eligible);
     void FixedSteps();

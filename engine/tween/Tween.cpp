@@ -269,6 +269,7 @@ int Tweens::ActiveCount() {
 }
 
 void Tweens::Update() {
+    if (List().empty()) return;
     const int64_t frame = Time::frameCount();
     const double gameDelta = Time::deltaTime();
     const double realDelta = Time::unscaledDeltaTime();
