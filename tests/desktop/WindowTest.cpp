@@ -133,8 +133,8 @@ TEST_F(WindowTest, GamePlayShowsSkyGroundAndTheCoinLabel) {
         }
     EXPECT_GT(colours.size(), 50u);
 
-    // The sky: blue along the top, away from the UI in the corners.
-    auto sky = shot.At(shot.width / 2, 4);
+    // The sky: blue along the top, away from the UI in the corners and the banner in the middle.
+    auto sky = shot.At(shot.width * 3 / 10, 4);
     EXPECT_GT(sky.b, 150);
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(sky.b, sky.g);
