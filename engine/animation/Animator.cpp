@@ -340,6 +340,7 @@ void Animator::Install() {
     if (installed) return;
     installed = true;
     Runtime::AddFrameHook(FramePhase::Tweens, [] {
+        if (Registry().empty()) return;
         const float dt = Time::deltaTime();
         Registry().ForEach([dt](Animator& a) {
             if (a.IsActiveAndEnabled()) a.Update(dt);

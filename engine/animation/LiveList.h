@@ -19,6 +19,7 @@ public:
         *it = nullptr;
         holes_ = true;
     }
+    bool empty() const { return items_.empty(); }  // holes count until the next pass closes them
     void Clear() {
         items_.clear();
         holes_ = false;

@@ -69,6 +69,7 @@ int AudioMixer::VoiceCount() {
 
 void AudioMixer::Update() {
     if (AudioListener::pause()) return;
+    if (AudioSource::Sources().empty() && AudioSource::PointVoices().empty()) return;  // silence
     const int64_t frame = Time::frameCount();
     const double dt = Time::unscaledDeltaTime();
     // A voice started this frame keeps its first frame's worth for the next mix.

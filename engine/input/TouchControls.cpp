@@ -52,6 +52,7 @@ void TouchControls::SetButton(std::string_view name, bool held) { S().pending.em
 
 void TouchControls::BeginFrame() {
     KitState& s = S();
+    if (s.pending.empty() && s.down.empty() && s.up.empty()) return;  // nothing changed
     s.down.clear();
     s.up.clear();
     std::vector<std::pair<std::string, bool>> fed;

@@ -92,6 +92,10 @@ public:
     template <class Deliver>
     void Step(const LayerMatrix& layers, Deliver&& deliver) {
         Compact();
+        if (all_.empty() && contacts_.empty()) {  // nothing to gather, no contact to end
+            entries_.clear();
+            return;
+        }
         Gather();
         FindOverlaps(layers);
         Diff();
