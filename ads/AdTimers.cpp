@@ -1,6 +1,7 @@
 // The in-game ad timers: the cooldown panel and the bonus panel.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -59,26 +60,33 @@ void SetActive(const engine::Handle<engine::Object>& o, bool active) {
 
 bool Shows(const engine::Handle<engine::Object>& o) { return o && o->activeSelf(); }
 
+// The first-frame set-up both timers share: the panel hidden, the button's listener, and the
+// remote time when there is one and a panel to show (else the label waits).
+template <class Timer>
+std::optional<float> StartTimer(Timer& t, const char* name) {
+    SetActive(t.adPanel, false);
+    if (!t.adPanel || !t.adButton) Log::Error(std::string(name) + ": adPanel and adButton must be set");
+    if (t.adButton) {
+        engine::Handle<Timer> self(&t);
+        t.adButton->onClick.AddListener([self] {
+            if (self) self->OnAdButtonClicked();
+        });
+    }
+    if (auto time = RemoteAdTime(name); time && t.adPanel) return time;
+    if (t.countdownText) t.countdownText->SetText(kWaiting);
+    return std::nullopt;
+}
+
 }  // namespace
 
 // --- AdCooldownManager
 
 void AdCooldownManager::OnStart() {
-    SetActive(adPanel, false);
-    if (!adPanel || !adButton) Log::Error("AdCooldownManager: adPanel and adButton must be set");
-    if (adButton) {
-        engine::Handle<AdCooldownManager> self(this);
-        adButton->onClick.AddListener([self] {
-            if (self) self->OnAdButtonClicked();
-        });
-    }
-    if (auto time = RemoteAdTime("AdCooldownManager"); time && adPanel) {
+    const std::optional<float> time = StartTimer(*this, "AdCooldownManager");
+    configLoaded = time.has_value();
+    if (configLoaded) {
         cooldownTime = *time;
-        configLoaded = true;
         ResetTimer();
-    } else {
-        configLoaded = false;
-        if (countdownText) countdownText->SetText(kWaiting);
     }
 }
 
@@ -110,22 +118,12 @@ void AdCooldownManager::OnAdButtonClicked() {
 // --- BonusRewardManager
 
 void BonusRewardManager::OnStart() {
-    SetActive(adPanel, false);
-    if (!adPanel || !adButton) Log::Error("BonusRewardManager: adPanel and adButton must be set");
     if (rewardAmounts.empty()) Log::Error("BonusRewardManager: rewardAmounts is empty; no bonus can be paid");
-    if (adButton) {
-        engine::Handle<BonusRewardManager> self(this);
-        adButton->onClick.AddListener([self] {
-            if (self) self->OnAdButtonClicked();
-        });
-    }
-    if (auto time = RemoteAdTime("BonusRewardManager"); time && adPanel) {
+    const std::optional<float> time = StartTimer(*this, "BonusRewardManager");
+    configLoaded = time.has_value();
+    if (configLoaded) {
         cooldownTime = *time;
-        configLoaded = true;
         ResetTimer();
-    } else {
-        configLoaded = false;
-        if (countdownText) countdownText->SetText(kWaiting);
     }
     UpdateRewardHighlight();
 }
