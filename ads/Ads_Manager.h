@@ -64,7 +64,7 @@ public:
 
     private:
         std::function<void()> fn_;
-        std::shared_ptr<engine::LifeToken> owner_;
+        engine::LifeRef owner_;
         bool hasOwner_ = false;
     };
 

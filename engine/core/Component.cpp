@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
@@ -14,8 +16,29 @@
 
 namespace engine {
 
+namespace {
+
+using MessageTable = std::map<std::string, MessageHandler, std::less<>>;
+
+// Handlers by component, for the few that register any. Never destroyed: components
+// may still be freed while the process exits.
+std::unordered_map<const Component*, MessageTable>& Messages() {
+    static auto* table = new std::unordered_map<const Component*, MessageTable>();
+    return *table;
+}
+
+const MessageTable* MessagesOf(const Component* c, bool has) {
+    if (!has) return nullptr;
+    auto it = Messages().find(c);
+    return it == Messages().end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() {
+    if (hasMessages_) Messages().erase(this);
+}
 
 void* Component::operator new(std::size_t size) { return PoolAllocate(size); }
 void Component::operator delete(void* p, std::size_t size) { PoolFree(p, size); }
@@ -77,18 +100,20 @@ bool Component::IsInvoking() const {
 }
 
 void Component::RegisterMessage(const std::string& name, MessageHandler handler) {
-    if (!messages_) messages_ = std::make_unique<std::map<std::string, MessageHandler, std::less<>>>();
-    (*messages_)[name] = std::move(handler);
+    hasMessages_ = true;
+    Messages()[this][name] = std::move(handler);
 }
 
 bool Component::HandlesMessage(std::string_view name) const {
-    return messages_ && messages_->find(name) != messages_->end();
+    const MessageTable* table = MessagesOf(this, hasMessages_);
+    return table && table->find(name) != table->end();
 }
 
 void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
-    if (!messages_) return;
-    auto it = messages_->find(name);
-    if (it != messages_->end()) it->second(arg);
+    const MessageTable* table = MessagesOf(this, hasMessages_);
+    if (!table) return;
+    auto it = table->find(name);
+    if (it != table->end()) it->second(arg);
 }
 
 void Component::RefreshRunnable() {

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -107,8 +106,9 @@ private:
         return hooks;
     }
 
-    // Flags first: they fill the base's tail, keeping the whole base in 56 bytes, so a
-    // small component's own fields share its first cache line.
+    // Flags first: they fill the base's tail, keeping the whole base in 40 bytes, so a
+    // small component's own fields share its first cache line. Message handlers, which
+    // few components have, live in a table beside them.
     uint8_t hooks_ = kAllHooks;      // per-frame hooks the type overrides (set when added)
     bool enabled_ : 1 = true;
     bool created_ : 1 = false;       // creation hook delivered
@@ -116,10 +116,10 @@ private:
     bool started_ : 1 = false;
     bool destroyed_ : 1 = false;
     bool runnable_ : 1 = false;      // started, enabled, alive and active: the phases' one test
+    bool hasMessages_ : 1 = false;   // has an entry in the message table (Component.cpp)
     uint32_t routineCount_ = 0;      // routines started and not ended
     Object* object_ = nullptr;
     uint64_t order_ = 0;             // creation order across the run
-    std::unique_ptr<std::map<std::string, MessageHandler, std::less<>>> messages_;
 
     void RefreshRunnable();
 };

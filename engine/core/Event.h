@@ -27,7 +27,7 @@ public:
 
     template <class T>
     int Add(T* target, void (T::*method)(Args...)) {
-        std::shared_ptr<LifeToken> token;
+        LifeRef token;
         if constexpr (std::is_base_of_v<Lifetime, T>) token = static_cast<const Lifetime*>(target)->LifeTokenRef();
         return Push([target, method](Args... args) { (target->*method)(args...); }, MakeKey(target, method),
                     std::move(token));
@@ -85,7 +85,7 @@ private:
         int id;
         Fn fn;
         Key key;
-        std::shared_ptr<LifeToken> token;
+        LifeRef token;
     };
 
     template <class T, class M>
@@ -98,7 +98,7 @@ private:
         return key;
     }
 
-    int Push(Fn fn, Key key, std::shared_ptr<LifeToken> token) {
+    int Push(Fn fn, Key key, LifeRef token) {
         int id = nextId_++;
         entries_.push_back({id, std::move(fn), key, std::move(token)});
         return id;

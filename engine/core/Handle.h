@@ -4,15 +4,79 @@
 // Dereferencing a missing handle throws MissingReference, which the error
 // boundary logs: it is a failure of the hook, never undefined behaviour.
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
+// Shared by an object and the handles to it; `alive` turns false when the object
+// is destroyed. Counted in place (one pointer a holder); the count is atomic
+// because a handle may be copied into work posted from another thread.
 struct LifeToken {
     bool alive = true;
+    std::atomic<uint32_t> holders{1};
+};
+
+// An owning reference to a life token; null when it refers to nothing.
+class LifeRef {
+public:
+    LifeRef() = default;
+    LifeRef(std::nullptr_t) {}
+    // Adopts a token whose count already includes this reference.
+    static LifeRef Adopt(LifeToken* token) {
+        LifeRef r;
+        r.token_ = token;
+        return r;
+    }
+    // A further reference to a token.
+    static LifeRef Share(LifeToken* token) {
+        LifeRef r = Adopt(token);
+        r.Hold();
+        return r;
+    }
+    LifeRef(const LifeRef& other) : token_(other.token_) { Hold(); }
+    LifeRef(LifeRef&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
+    LifeRef& operator=(const LifeRef& other) {
+        if (token_ != other.token_) {
+            LifeRef copy(other);
+            std::swap(token_, copy.token_);
+        }
+        return *this;
+    }
+    LifeRef& operator=(LifeRef&& other) noexcept {
+        if (this != &other) {
+            Release();
+            token_ = std::exchange(other.token_, nullptr);
+        }
+        return *this;
+    }
+    ~LifeRef() { Release(); }
+
+    LifeToken* get() const { return token_; }
+    LifeToken* operator->() const { return token_; }
+    explicit operator bool() const { return token_ != nullptr; }
+    bool operator==(const LifeRef& other) const { return token_ == other.token_; }
+    bool operator==(std::nullptr_t) const { return token_ == nullptr; }
+    void reset() {
+        Release();
+        token_ = nullptr;
+    }
+
+private:
+    void Hold() const {
+        if (token_) token_->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    void Release() {
+        if (token_ && token_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete token_;
+    }
+
+    LifeToken* token_ = nullptr;
 };
 
 class MissingReference : public std::runtime_error {
@@ -29,17 +93,22 @@ public:
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
     virtual ~Lifetime() {
-        if (life_) life_->alive = false;
+        if (life_) {
+            life_->alive = false;
+            LifeRef::Adopt(life_);  // lets go of this object's own reference
+        }
     }
 
     bool IsAlive() const { return !dead_; }
-    const std::shared_ptr<LifeToken>& LifeTokenRef() const {
+    LifeRef LifeTokenRef() const {
         if (!life_) {
-            life_ = std::make_shared<LifeToken>();
+            life_ = new LifeToken();
             life_->alive = !dead_;
         }
-        return life_;
+        return LifeRef::Share(life_);
     }
+    // The token if one was made; for identity checks that must not make one.
+    const LifeToken* PeekLifeToken() const { return life_; }
 
 protected:
     void MarkDead() {
@@ -48,7 +117,7 @@ protected:
     }
 
 private:
-    mutable std::shared_ptr<LifeToken> life_;
+    mutable LifeToken* life_ = nullptr;  // holds one count of its own
     bool dead_ = false;
 };
 
@@ -76,7 +145,7 @@ public:
     // address is a different target.
     bool operator==(const Handle& other) const { return token_ == other.token_; }
     bool operator==(const T* other) const {
-        return other ? token_ == static_cast<const Lifetime*>(other)->LifeTokenRef() : !token_;
+        return other ? token_ && token_.get() == static_cast<const Lifetime*>(other)->PeekLifeToken() : !token_;
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     // The raw target even when destroyed; only for identity comparisons.
@@ -98,7 +167,7 @@ private:
     }
 
     T* ptr_ = nullptr;
-    std::shared_ptr<LifeToken> token_;
+    LifeRef token_;
 };
 
 // Shared, authored data (item records and the like): compared by identity,

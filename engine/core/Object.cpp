@@ -10,7 +10,6 @@ namespace engine {
 
 Object::Object() {
     auto t = std::make_unique<Transform>();
-    transform_ = t.get();
     t->object_ = this;
     World::Get().Register(t.get(), 0);
     components_.push_back(std::move(t));
@@ -49,7 +48,7 @@ bool Object::IsPersistent() const { return sceneId_ == World::kPersistentScene; 
 int Object::SceneId() const { return sceneId_; }
 
 Object* Object::Parent() const {
-    Transform* p = transform_->parent();
+    Transform* p = transform().parent();
     return p ? &p->object() : nullptr;
 }
 
@@ -61,7 +60,7 @@ bool Object::Walk(bool includeInactive, const std::function<bool(const Object&)>
     if (destroyed_) return true;
     if (!includeInactive && !activeInHierarchy_) return true;
     if (!visit(*this)) return false;
-    for (Transform* child : transform_->Children())
+    for (Transform* child : transform().Children())
         if (!child->object().Walk(includeInactive, visit)) return false;
     return true;
 }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Tag.h"
 
 namespace engine {
 
@@ -27,7 +29,7 @@ class Object : public Lifetime {
 
 public:
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag;  // "Untagged" until set
     int layer = 0;
 
 private:
@@ -59,7 +61,7 @@ public:
     int SceneId() const;
 
     // --- transform and tags
-    Transform& transform() const { return *transform_; }
+    Transform& transform() const;  // the first component, always there
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     // --- components
@@ -113,7 +115,7 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     // --- messages: every matching handler on this object; a missing receiver is ignored
     void SendMessage(std::string_view message, const std::any& arg = {});
@@ -155,10 +157,13 @@ private:
     bool Walk(bool includeInactive, const std::function<bool(const Object&)>& visit) const;
     static void ForEachLive(const std::function<void(Object&)>& fn);
 
-    Transform* transform_ = nullptr;  // always the first component
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;  // the transform first
 };
 
 }  // namespace engine
 
 #include "engine/core/Transform.h"
+
+namespace engine {
+inline Transform& Object::transform() const { return static_cast<Transform&>(*components_[0]); }
+}  // namespace engine

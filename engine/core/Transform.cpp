@@ -52,16 +52,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     World::Get().Reparent(*this, parent, worldPositionStays);
 }
 
+const std::vector<Transform*>& Transform::NoChildren() {
+    static const std::vector<Transform*> none;
+    return none;
+}
+
+std::vector<Transform*>& Transform::ChildList() {
+    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
+    return *children_;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
+    auto& siblings = parent_->ChildList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) throw std::out_of_range("child index out of range");
-    return children_[static_cast<size_t>(index)];
+    return (*children_)[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -70,7 +80,7 @@ Transform* Transform::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : at->children_)
+        for (Transform* c : at->Children())
             if (!c->object().IsDestroyed() && c->object().name == part) {
                 next = c;
                 break;
@@ -84,13 +94,13 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    auto& s = parent_->children_;
+    auto& s = parent_->ChildList();
     return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
-    auto& s = parent_->children_;
+    auto& s = parent_->ChildList();
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);

@@ -2,6 +2,7 @@
 // Position, rotation and scale, local and world, in a parent/child hierarchy.
 // Left-handed, y up, z forward. World values are composed up the chain on read.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -59,8 +60,8 @@ public:
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose (scale included); otherwise the local pose is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const { return children_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    const std::vector<Transform*>& Children() const { return children_ ? *children_ : NoChildren(); }
+    int childCount() const { return children_ ? static_cast<int>(children_->size()) : 0; }
     Transform* GetChild(int index) const;
     // Direct child by name; "a/b" descends.
     Transform* Find(std::string_view path) const;
@@ -74,6 +75,9 @@ private:
     friend class Object;
     friend class World;
     void DetachFromParent();
+    static const std::vector<Transform*>& NoChildren();
+    // The list of children, made with the first one.
+    std::vector<Transform*>& ChildList();
     // Component-wise a / b; 0 where b is 0 (a flat parent).
     static Vector3 DivideScale(Vector3 a, Vector3 b);
 
@@ -81,7 +85,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    std::unique_ptr<std::vector<Transform*>> children_;  // made with the first child: most have none
 };
 
 }  // namespace engine

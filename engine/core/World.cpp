@@ -31,8 +31,8 @@ Object* World::NewObject(std::string name, Transform* parent) {
         Log::Error("Object '" + o->name + "' created as a root: its parent '" + parent->object().name +
                    "' is destroyed");
     } else if (parent) {
-        o->transform_->parent_ = parent;
-        parent->children_.push_back(o->transform_);
+        o->transform().parent_ = parent;
+        parent->ChildList().push_back(&o->transform());
         o->sceneId_ = parent->object().sceneId_;
     }
     RefreshActivity(o);
@@ -66,7 +66,7 @@ void World::Register(Component* c, uint8_t hooks) {
 
 void World::SetScene(Object* o, int sceneId) {
     o->sceneId_ = sceneId;
-    for (Transform* child : o->transform_->children_) SetScene(&child->object(), sceneId);
+    for (Transform* child : o->transform().Children()) SetScene(&child->object(), sceneId);
 }
 
 void World::Reparent(Transform& child, Transform* parent, bool worldPositionStays) {
@@ -86,7 +86,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
     child.DetachFromParent();
     if (parent) {
         child.parent_ = parent;
-        parent->children_.push_back(&child);
+        parent->ChildList().push_back(&child);
     }
     if (worldPositionStays) {
         child.SetPosition(worldPos);
@@ -140,7 +140,7 @@ void World::SettleActivity(Object* o, std::vector<std::pair<Object*, bool>>& cha
         for (auto& c : o->components_) c->RefreshRunnable();
         changed.emplace_back(o, want);
     }
-    for (Transform* child : o->transform_->children_) SettleActivity(&child->object(), changed);
+    for (Transform* child : o->transform().Children()) SettleActivity(&child->object(), changed);
 }
 
 void World::DeliverActivity(const std::vector<std::pair<Object*, bool>>& changed) {
@@ -192,10 +192,10 @@ void World::DestroyObject(Object* root) {
         for (auto& c : o->components_) c->MarkDead();
         destroyedPending++;
         subtree.push_back(o);
-        for (Transform* child : o->transform_->children_) collect(&child->object());
+        for (Transform* child : o->transform().Children()) collect(&child->object());
     };
     collect(root);
-    root->transform_->DetachFromParent();
+    root->transform().DetachFromParent();
     for (Object* o : subtree) {
         // Index loop: a hook may try to add components (refused, but appended).
         for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponent(o->components_[i].get(), true);
@@ -216,7 +216,7 @@ void World::EndBuild() {
     for (Object* o : tops) SettleActivity(o, changed);
     // Creation and enabling in creation order, whatever the tree's shape.
     std::stable_sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) {
-        return a.first->transform_->order_ < b.first->transform_->order_;
+        return a.first->transform().order_ < b.first->transform().order_;
     });
     DeliverActivity(changed);
 }
@@ -296,7 +296,7 @@ void World::FreeDestroyed() {
     shedding.erase(std::unique(shedding.begin(), shedding.end()), shedding.end());
     for (Object* o : shedding) {
         if (o->destroyed_) continue;  // freed whole below
-        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+        o->components_.EraseIf([](const ComponentList::Entry& c) { return c->destroyed_; });
     }
     shedding.clear();
     if (destroyedPending == 0) return;

@@ -42,7 +42,7 @@ public:
     std::vector<std::shared_ptr<RoutineState>> routines;
     struct Delayed {
         Component* owner;
-        std::shared_ptr<LifeToken> life;
+        LifeRef life;
         std::function<void()> fn;
         std::string message;
         double due;

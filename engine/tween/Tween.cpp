@@ -21,7 +21,7 @@ struct TweenState {
     Kind kind = Kind::Scale;
     Handle<Transform> target;  // set for scale tweens only
     // Delayed calls end with their owner: a component, or the scene they were made in.
-    std::shared_ptr<LifeToken> owner;
+    LifeRef owner;
     int sceneId = 0;
     Vector3 start;
     Vector3 end;

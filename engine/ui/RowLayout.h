@@ -35,7 +35,7 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<LifeToken> child;  // identity of the child's element
+        LifeRef child;  // identity of the child's element
         Vector2 size;
         Vector2 pivot;
         bool operator==(const Entry&) const = default;
