@@ -74,6 +74,7 @@ void LookAtConstraint::Install() {
     if (installed) return;
     installed = true;
     Runtime::AddFrameHook(FramePhase::Render, [] {
+        if (Registry().empty()) return;
         Registry().ForEach([](LookAtConstraint& c) {
             if (c.IsActiveAndEnabled()) c.Apply();
         });

@@ -54,8 +54,8 @@ void Runtime::SetFocus(bool focused) {
 
 bool Runtime::focused() { return World::Get().focused; }
 
-void Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    World::Get().frameHooks[static_cast<size_t>(phase)].push_back(std::move(hook));
+void Runtime::AddFrameHook(FramePhase phase, FrameHook hook) {
+    if (hook) World::Get().frameHooks[static_cast<size_t>(phase)].push_back(hook);
 }
 
 void Runtime::AddResetHook(std::function<void()> hook) { World::Get().resetHooks.push_back(std::move(hook)); }

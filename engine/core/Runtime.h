@@ -35,7 +35,10 @@ public:
     static bool focused();
 
     // --- module hooks (registered once per process by InstallEngineSystems)
-    static void AddFrameHook(FramePhase phase, std::function<void()> hook);
+    // A frame hook is a plain function (or a lambda without captures): the
+    // modules keep their state themselves, and the frame calls each directly.
+    using FrameHook = void (*)();
+    static void AddFrameHook(FramePhase phase, FrameHook hook);
     static void AddResetHook(std::function<void()> hook);
 
     // Set while a frame is being stepped.

@@ -5,31 +5,49 @@
 
 namespace engine {
 
+namespace detail {
+// Behind Time: plain values, set up before any code runs (no first-use guard),
+// so the frame and the modules read them inline.
+struct TimeState {
+    float delta = 0;
+    float unscaledDelta = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    float scale = 1;
+    float maxDelta = 1.0f / 3.0f;
+    int64_t frame = 0;
+    bool inFixedStep = false;
+};
+extern constinit TimeState timeState;
+}  // namespace detail
+
 class Time {
 public:
     // --- this frame
     // Game seconds of this frame; the fixed step inside fixed-step hooks.
-    static float deltaTime();
-    static float unscaledDeltaTime();  // real seconds of this frame
+    static float deltaTime() { return detail::timeState.inFixedStep ? fixedDeltaTime() : detail::timeState.delta; }
+    // Real seconds of this frame.
+    static float unscaledDeltaTime() { return detail::timeState.unscaledDelta; }
     static float fixedDeltaTime() { return 0.02f; }
-    static int64_t frameCount();       // frames begun since start
+    // Frames begun since start.
+    static int64_t frameCount() { return detail::timeState.frame; }
 
     // --- since start
-    static float time();               // game seconds
-    static float unscaledTime();       // real seconds
-    static double timePrecise();
-    static double unscaledTimePrecise();
+    static float time() { return static_cast<float>(detail::timeState.time); }  // game seconds
+    static float unscaledTime() { return static_cast<float>(detail::timeState.unscaledTime); }  // real seconds
+    static double timePrecise() { return detail::timeState.time; }
+    static double unscaledTimePrecise() { return detail::timeState.unscaledTime; }
     static float realtimeSinceStartup() { return unscaledTime(); }
 
     // --- scale and caps
-    static float timeScale();
+    static float timeScale() { return detail::timeState.scale; }
     static void SetTimeScale(float scale);  // negative values count as 0
-    static float maximumDeltaTime();
+    static float maximumDeltaTime() { return detail::timeState.maxDelta; }
     static void SetMaximumDeltaTime(float seconds);
 
     // --- driven by the runtime
     static void Advance(float realDelta);
-    static void SetInFixedStep(bool inside);
+    static void SetInFixedStep(bool inside) { detail::timeState.inFixedStep = inside; }
     static void Reset();
 };
 

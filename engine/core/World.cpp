@@ -10,11 +10,6 @@
 
 namespace engine {
 
-World& World::Get() {
-    static World world;
-    return world;
-}
-
 // --- objects and components
 
 Object* World::NewObject(std::string name, Transform* parent) {
@@ -244,6 +239,7 @@ void World::RunPhase(const std::vector<Component*>& list, const char* hookName) 
 
 void World::FlushStarts(size_t eligible) {
     const size_t count = std::min(eligible, pendingStart.size());
+    if (count == 0) return;  // nothing eligible: every pending one waits as it is
     std::vector<Component*> keep;
     for (size_t i = 0; i < count; ++i) {
         Component* c = pendingStart[i];
@@ -290,15 +286,17 @@ void World::FreeDestroyed() {
         std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished && !s->running; });
         routinesEnded = 0;
     }
-    std::erase_if(delayed, [](const Delayed& d) { return d.done; });
-    // Components destroyed on their own: the lists no longer hold them (compacted above).
-    std::sort(shedding.begin(), shedding.end());
-    shedding.erase(std::unique(shedding.begin(), shedding.end()), shedding.end());
-    for (Object* o : shedding) {
-        if (o->destroyed_) continue;  // freed whole below
-        o->components_.EraseIf([](const ComponentList::Entry& c) { return c->destroyed_; });
+    if (!delayed.empty()) std::erase_if(delayed, [](const Delayed& d) { return d.done; });
+    if (!shedding.empty()) {
+        // Components destroyed on their own: the lists no longer hold them (compacted above).
+        std::sort(shedding.begin(), shedding.end());
+        shedding.erase(std::unique(shedding.begin(), shedding.end()), shedding.end());
+        for (Object* o : shedding) {
+            if (o->destroyed_) continue;  // freed whole below
+            o->components_.EraseIf([](const ComponentList::Entry& c) { return c->destroyed_; });
+        }
+        shedding.clear();
     }
-    shedding.clear();
     if (destroyedPending == 0) return;
     destroyedPending = 0;
     // Detach surviving objects from freed ones is unnecessary: a destroyed
@@ -312,7 +310,20 @@ void World::FreeDestroyed() {
 }
 
 void World::ForEachHook(FramePhase phase) {
-    for (auto& hook : frameHooks[static_cast<size_t>(phase)]) Boundary::Call("engine frame hook", hook);
+    // One boundary for the whole walk, as in RunPhase: a failing hook is reported
+    // and the walk goes on with the next one. Indexed, not iterated: a hook may
+    // register another, which waits for the next walk.
+    const std::vector<Runtime::FrameHook>& hooks = frameHooks[static_cast<size_t>(phase)];
+    const size_t count = hooks.size();
+    size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) hooks[i]();
+        } catch (...) {
+            Boundary::Report("engine frame hook", std::current_exception());
+            ++i;
+        }
+    }
 }
 
 // --- routines
@@ -388,6 +399,7 @@ void World::StopRoutinesOf(Component* c) {
 }
 
 void World::RunRoutines() {
+    if (routines.empty()) return;
     const int64_t frame = Time::frameCount();
     const size_t count = routines.size();
     for (size_t i = 0; i < count; ++i) {
@@ -432,6 +444,7 @@ void World::AddDelayed(Component* owner, std::function<void()> fn, std::string m
 }
 
 void World::RunDelayed() {
+    if (delayed.empty()) return;
     const int64_t frame = Time::frameCount();
     const double now = Time::timePrecise();
     std::vector<size_t> due;
@@ -477,10 +490,12 @@ void World::StepFrame(float realDelta) {
     RunPhase<&Component::OnLateUpdate>(lateList, "OnLateUpdate");
     ForEachHook(FramePhase::Render);
     FreeDestroyed();
-    if (pendingAsync)
-        SceneManager::AdvanceAsync();
-    else
-        SceneManager::ApplyPendingLoad();
+    if (pendingIndex >= 0) {  // a load is pending
+        if (pendingAsync)
+            SceneManager::AdvanceAsync();
+        else
+            SceneManager::ApplyPendingLoad();
+    }
     inFrame = false;
 }
 

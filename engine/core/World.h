@@ -19,7 +19,11 @@ namespace engine {
 
 class World {
 public:
-    static World& Get();
+    // Inline: the frame and every engine call reach the world through here.
+    static World& Get() {
+        static World world;
+        return world;
+    }
 
     static constexpr int kPersistentScene = -1;
     static constexpr int kHiddenScene = -2;  // template prototypes
@@ -69,7 +73,7 @@ public:
     bool inFrame = false;
     bool focused = true;
     double fixedAccumulator = 0;
-    std::array<std::vector<std::function<void()>>, kFramePhases> frameHooks;  // by phase
+    std::array<std::vector<Runtime::FrameHook>, kFramePhases> frameHooks;  // by phase, in registration order
     std::vector<std::function<void()>> resetHooks;
     bool systemsInstalled = false;
 

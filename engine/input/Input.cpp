@@ -111,10 +111,7 @@ bool ApplyKey(State& s, const FedEvent& e) {
 }  // namespace
 
 namespace inputstate {
-State& Get() {
-    static State state;
-    return state;
-}
+constinit State state;
 }  // namespace inputstate
 
 // --- mouse
@@ -176,6 +173,10 @@ bool Input::anyKeyDown() {
 
 void Input::BeginFrame() {
     State& s = inputstate::Get();
+    if (s.settled && s.pending.empty()) {  // an idle frame after an idle frame: all as it was
+        TouchControls::BeginFrame();
+        return;
+    }
     s.mouseDown = {};
     s.mouseUp = {};
     s.keyDown = {};
@@ -191,6 +192,7 @@ void Input::BeginFrame() {
 
     std::vector<FedEvent> fed;
     fed.swap(s.pending);
+    s.settled = fed.empty();
     std::vector<FedEvent> later;
     bool pointerWaits = false;  // the pointer stream stays in order behind a waiting event
     std::array<bool, kKeyCodeCount> keyWaits{};

@@ -34,8 +34,14 @@ struct State {
 
     // --- fed, not yet applied
     std::vector<FedEvent> pending;
+
+    // Set by a frame that was fed nothing: it left no edge, no scroll and every
+    // touch stationary, so the next frame with nothing fed has nothing to clear.
+    bool settled = false;
 };
 
-State& Get();
+// Set up before any code runs: read without a first-use guard.
+extern constinit State state;
+inline State& Get() { return state; }
 
 }  // namespace engine::inputstate
