@@ -68,8 +68,8 @@ int AudioMixer::VoiceCount() {
 // --- driven by the runtime
 
 void AudioMixer::Update() {
-    if (AudioListener::pause()) return;
     if (AudioSource::Sources().empty() && AudioSource::PointVoices().empty()) return;  // silence
+    if (AudioListener::pause()) return;
     const int64_t frame = Time::frameCount();
     const double dt = Time::unscaledDeltaTime();
     // A voice started this frame keeps its first frame's worth for the next mix.

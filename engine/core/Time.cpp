@@ -13,16 +13,6 @@ using detail::timeState;
 void Time::SetTimeScale(float scale) { timeState.scale = std::max(0.0f, scale); }
 void Time::SetMaximumDeltaTime(float seconds) { timeState.maxDelta = std::max(0.0001f, seconds); }
 
-void Time::Advance(float realDelta) {
-    auto& s = timeState;
-    realDelta = std::max(0.0f, realDelta);
-    s.unscaledDelta = realDelta;
-    s.delta = std::min(realDelta, s.maxDelta) * s.scale;
-    s.unscaledTime += realDelta;
-    s.time += s.delta;
-    s.frame++;
-}
-
 void Time::Reset() { timeState = detail::TimeState{}; }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Frame time. Game delta = real delta (capped at the maximum delta) x time scale.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -46,7 +47,15 @@ public:
     static void SetMaximumDeltaTime(float seconds);
 
     // --- driven by the runtime
-    static void Advance(float realDelta);
+    static void Advance(float realDelta) {
+        auto& s = detail::timeState;
+        realDelta = std::max(0.0f, realDelta);
+        s.unscaledDelta = realDelta;
+        s.delta = std::min(realDelta, s.maxDelta) * s.scale;
+        s.unscaledTime += realDelta;
+        s.time += s.delta;
+        s.frame++;
+    }
     static void SetInFixedStep(bool inside) { detail::timeState.inFixedStep = inside; }
     static void Reset();
 };

@@ -475,21 +475,26 @@ void World::RunDelayed() {
 
 // --- one frame
 
+bool World::HasSomethingToFree() const {
+    return listsDirty || routinesEnded > 0 || !delayed.empty() || !shedding.empty() || destroyedPending > 0;
+}
+
 void World::StepFrame(float realDelta) {
+    // A step with nothing to do is skipped here, without a call: an idle frame stays cheap.
     inFrame = true;
     Time::Advance(realDelta);
     const size_t startable = pendingStart.size();
     MainThreadQueue::Drain();
-    FlushStarts(startable);
+    if (startable > 0) FlushStarts(startable);
     FixedSteps();
     ForEachHook(FramePhase::Input);
     RunPhase<&Component::OnUpdate>(updateList, "OnUpdate");
-    RunRoutines();
-    RunDelayed();
+    if (!routines.empty()) RunRoutines();
+    if (!delayed.empty()) RunDelayed();
     ForEachHook(FramePhase::Tweens);
     RunPhase<&Component::OnLateUpdate>(lateList, "OnLateUpdate");
     ForEachHook(FramePhase::Render);
-    FreeDestroyed();
+    if (HasSomethingToFree()) FreeDestroyed();
     if (pendingIndex >= 0) {  // a load is pending
         if (pendingAsync)
             SceneManager::AdvanceAsync();

@@ -107,6 +107,7 @@ public:
     void RunRoutines();
     void RunDelayed();
     void FreeDestroyed();
+    bool HasSomethingToFree() const;  // whether FreeDestroyed has any work
     void CompactLists();
 
     RoutineHandle StartRoutine(Component* owner, Routine routine);
