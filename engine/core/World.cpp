@@ -239,7 +239,6 @@ void World::RunPhase(const std::vector<Component*>& list, const char* hookName) 
 
 void World::FlushStarts(size_t eligible) {
     const size_t count = std::min(eligible, pendingStart.size());
-    if (count == 0) return;  // nothing eligible: every pending one waits as it is
     std::vector<Component*> keep;
     for (size_t i = 0; i < count; ++i) {
         Component* c = pendingStart[i];
@@ -399,7 +398,6 @@ void World::StopRoutinesOf(Component* c) {
 }
 
 void World::RunRoutines() {
-    if (routines.empty()) return;
     const int64_t frame = Time::frameCount();
     const size_t count = routines.size();
     for (size_t i = 0; i < count; ++i) {
@@ -444,7 +442,6 @@ void World::AddDelayed(Component* owner, std::function<void()> fn, std::string m
 }
 
 void World::RunDelayed() {
-    if (delayed.empty()) return;
     const int64_t frame = Time::frameCount();
     const double now = Time::timePrecise();
     std::vector<size_t> due;
@@ -480,7 +477,8 @@ bool World::HasSomethingToFree() const {
 }
 
 void World::StepFrame(float realDelta) {
-    // A step with nothing to do is skipped here, without a call: an idle frame stays cheap.
+    // A step with nothing to do is skipped here, without a call (the steps assume work):
+    // an idle frame stays cheap.
     inFrame = true;
     Time::Advance(realDelta);
     const size_t startable = pendingStart.size();
