@@ -42,15 +42,15 @@ void UiPainter::Draw(Painter2D& painter, const WorldPainter& world, engine::Vect
     hovered_ = engine::UiEvents::ButtonAt(pointer);
     DrawWorldImages(painter, world);
 
+    // Every canvas is a layer, a nested one too (its parent's tree skips it): the
+    // same order the UI's hit test walks backwards.
     std::vector<engine::Canvas*> canvases;
-    for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>()) {
-        // A canvas inside another draws with its parent's tree.
-        const engine::Object* parent = c->object().Parent();
-        if (c->enabled() && (!parent || !parent->GetComponentInParent<engine::Canvas>())) canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (engine::Canvas* c : canvases) DrawElement(painter, c->object());
+    for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>())
+        if (c->enabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
+        return engine::Canvas::DrawsBelow(*a, *b);
+    });
+    for (engine::Canvas* c : canvases) DrawElement(painter, c->object(), true);
 }
 
 void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {
@@ -76,8 +76,9 @@ void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {
     }
 }
 
-void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object) {
+void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object, bool layerRoot) {
     if (!object.activeInHierarchy()) return;
+    if (!layerRoot && object.GetComponent<engine::Canvas>()) return;  // a layer of its own
     const engine::UiRect* element = object.GetComponent<engine::UiRect>();
     const engine::Button* button = object.GetComponent<engine::Button>();
     const bool buttonLive = button && button->enabled();
@@ -116,7 +117,7 @@ void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object) {
             ++drawn_;
         }
     }
-    for (engine::Transform* child : object.transform().Children()) DrawElement(painter, child->object());
+    for (engine::Transform* child : object.transform().Children()) DrawElement(painter, child->object(), false);
 }
 
 }  // namespace desktop

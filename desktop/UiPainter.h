@@ -1,6 +1,6 @@
 #pragma once
-// Draws the UI: every active canvas in sortingOrder (equal ones in creation
-// order), each element after its parent in hierarchy order. Images are
+// Draws the UI: every active canvas, nested ones too, in the order of
+// Canvas::DrawsBelow, each element after its parent in hierarchy order. Images are
 // tinted shapes (a sprite's icon, a panel without one, a left-to-right fill
 // below 1), labels are centred text scaled with the canvas, and buttons
 // without an image get a panel of their own; the button under the pointer
@@ -28,7 +28,8 @@ public:
 
 private:
     void DrawWorldImages(Painter2D& painter, const WorldPainter& world);
-    void DrawElement(Painter2D& painter, const engine::Object& object);
+    // `layerRoot`: the canvas being drawn; a canvas met further down draws as its own layer.
+    void DrawElement(Painter2D& painter, const engine::Object& object, bool layerRoot);
 
     const engine::Button* hovered_ = nullptr;
     int drawn_ = 0;

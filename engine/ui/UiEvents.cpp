@@ -54,7 +54,7 @@ const Object* TopmostTarget(Vector2 point) {
     std::vector<Canvas*> canvases = Object::FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Canvas* a, const Canvas* b) { return Canvas::DrawsBelow(*a, *b); });
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         std::vector<const Object*> targets;
         CollectTargets((*it)->object(), (*it)->object(), targets);

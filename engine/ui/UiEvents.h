@@ -5,8 +5,8 @@
 //
 // Hit testing: the raycast targets are the active Images with raycastTarget
 // and the active, enabled Buttons that have a UiRect, on active canvases.
-// The topmost target under the point decides: canvases in sortingOrder
-// (higher on top, equal ones in creation order), and within a canvas the
+// The topmost target under the point decides: canvases in their drawing
+// order (Canvas::DrawsBelow; a nested canvas is a layer of its own), and within a canvas the
 // hierarchy's drawing order (a child over its parent, a later sibling over an
 // earlier one). A target that belongs to a button (the button's own object or
 // an image inside it) gives that button; any other target blocks the buttons

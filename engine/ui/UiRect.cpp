@@ -21,40 +21,44 @@ Canvas* UiRect::canvas() const { return object().GetComponentInParent<Canvas>();
 
 UiRect* UiRect::parentRect() const {
     for (Object* o = object().Parent(); o; o = o->Parent()) {
-        if (o->GetComponent<Canvas>()) return nullptr;
+        const Canvas* c = o->GetComponent<Canvas>();
+        if (c && !c->parentCanvas()) return nullptr;
         if (auto* r = o->GetComponent<UiRect>()) return r;
+        if (c) return nullptr;
     }
     return nullptr;
 }
 
 UiRect::Placement UiRect::Place() const {
-    // A canvas's own element is the whole screen.
-    if (const Canvas* own = object().GetComponent<Canvas>()) {
+    // A root canvas's own element is the whole screen.
+    const Canvas* own = object().GetComponent<Canvas>();
+    if (own && !own->parentCanvas()) {
         const float f = own->ScaleFactor();
         return {Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, {f, f}};
     }
     // The frame this element is anchored in: its parent element, or the screen.
-    Vector2 anchor;
+    Rect frame;
     Vector2 parentScale;
     const Object* top = nullptr;  // the highest object whose local scale is already counted
     if (UiRect* parent = parentRect()) {
         Placement p = parent->Place();
-        anchor = p.rect.center();
+        frame = p.rect;
         parentScale = p.scale;
         top = &parent->object();
     } else {
-        const Canvas* c = canvas();
+        const Canvas* c = own ? own->parentCanvas() : canvas();
         const float f = c ? c->ScaleFactor() : 1.0f;
-        anchor = {Screen::width() * 0.5f, Screen::height() * 0.5f};
+        frame = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
         parentScale = {f, f};
         top = c ? &c->object() : nullptr;
     }
+    const Vector2 anchorAt{frame.x + frame.width * anchor.x, frame.y + frame.height * anchor.y};
     // Objects without an element between the frame and this one still scale it.
     for (const Object* o = object().Parent(); o && o != top; o = o->Parent())
         parentScale = Times(parentScale, Scale2(o->transform()));
     const Vector2 scale = Times(parentScale, Scale2(transform()));
 
-    const Vector2 pivotAt = anchor + Times(anchoredPosition, parentScale);
+    const Vector2 pivotAt = anchorAt + Times(anchoredPosition, parentScale);
     Rect r;
     r.width = size.x * scale.x;
     r.height = size.y * scale.y;

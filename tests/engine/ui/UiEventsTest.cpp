@@ -42,6 +42,34 @@ TEST_F(UiEventsTest, ButtonAtPicksTheTopmostButton) {
     EXPECT_EQ(UiEvents::ButtonAt(At(100, 0)), back);
 }
 
+TEST_F(UiEventsTest, NestedCanvasTakesPressesByItsOwnOrderAndTheLastEnabledOfARankIsOnTop) {
+    auto* hud = MakeCanvas("Hud");
+    // A modal panel inside the HUD's tree, ranked above the later canvases.
+    auto* pause = MakeRect(hud->object(), "Pause", {0, 0}, {600, 600});
+    pause->object().AddComponent<Image>();
+    pause->object().AddComponent<engine::Canvas>()->sortingOrder = 40;
+    Button* resume = MakeButton(pause->object(), "Resume", {0, 0});
+    Button* later = MakeButton(hud->object(), "Later", {0, 0});  // a later sibling in the HUD
+    auto* timers = MakeCanvas("Timers", 20);
+    Button* ad = MakeButton(timers->object(), "Ad", {0, 0});
+    EXPECT_EQ(UiEvents::ButtonAt(At(0, 0)), resume);
+    EXPECT_EQ(UiEvents::ButtonAt(At(250, 250)), nullptr);  // the panel blocks what is under it
+    pause->object().SetActive(false);
+    EXPECT_EQ(UiEvents::ButtonAt(At(0, 0)), ad);
+    timers->object().SetActive(false);
+    EXPECT_EQ(UiEvents::ButtonAt(At(0, 0)), later);
+
+    // Two panels of one rank: the one opened last is on top, whatever their creation order.
+    auto* first = MakeCanvas("First", 10);
+    Button* a = MakeButton(first->object(), "A", {0, 0});
+    auto* second = MakeCanvas("Second", 10);
+    Button* b = MakeButton(second->object(), "B", {0, 0});
+    EXPECT_EQ(UiEvents::ButtonAt(At(0, 0)), b);
+    first->object().SetActive(false);
+    first->object().SetActive(true);
+    EXPECT_EQ(UiEvents::ButtonAt(At(0, 0)), a);
+}
+
 TEST_F(UiEventsTest, ImagesInsideAButtonGiveTheButtonOtherImagesBlockIt) {
     auto* canvas = MakeCanvas();
     Button* shop = MakeButton(canvas->object(), "Shop", {0, 0}, {400, 200});

@@ -50,12 +50,79 @@ TEST_F(UiRectTest, CanvasScaleBlendsWidthAndHeightInLogSpace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
         Screen::SetSize(c.width, c.height);
+        canvas->scaleMode = engine::Canvas::ScaleMode::MatchWidthOrHeight;
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
     }
 }
 
+TEST_F(UiRectTest, CanvasScaleFitsTheReferenceInsideTheScreenByDefault) {
+    struct Case {
+        int width, height;
+        float scale;
+    } cases[] = {
+        {1920, 1080, 1.0f},
+        {1280, 720, 2.0f / 3.0f},
+        {1024, 768, 1024.0f / 1920.0f},  // 4:3: the width decides, the height has room to spare
+        {2560, 1080, 1.0f},              // 21:9: the height decides
+        {1080, 1920, 1080.0f / 1920.0f}, // portrait
+    };
+    auto* canvas = MakeCanvas();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetSize(c.width, c.height);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        // The reference rectangle, centred, never leaves the screen.
+        UiRect* whole = MakeRect(canvas->object(), "Whole", {0, 0}, {1920, 1080});
+        const Rect r = whole->ScreenRect();
+        EXPECT_GE(r.x, -1e-3f);
+        EXPECT_GE(r.y, -1e-3f);
+        EXPECT_LE(r.xMax(), static_cast<float>(c.width) + 1e-3f);
+        EXPECT_LE(r.yMax(), static_cast<float>(c.height) + 1e-3f);
+        Object::Destroy(&whole->object());
+    }
+}
+
 // --- screen rects
+
+TEST_F(UiRectTest, AnchoredElementsKeepTheirCornerAtEveryAspect) {
+    auto* canvas = MakeCanvas();
+    UiRect* pause = MakeRect(canvas->object(), "Pause", {-24, -24}, {100, 100});
+    pause->anchor = pause->pivot = {1, 1};  // top-right corner, 24 units in
+    UiRect* tray = MakeRect(canvas->object(), "Tray", {0, 24}, {400, 100});
+    tray->anchor = tray->pivot = {0.5f, 0};  // bottom edge, centred
+    UiRect* panel = MakeRect(canvas->object(), "Panel", {0, 0}, {400, 300});
+    UiRect* close = MakeRect(panel->object(), "Close", {-10, -10}, {50, 50});
+    close->anchor = close->pivot = {1, 1};  // the panel's own top-right corner
+
+    struct Case {
+        int width, height;
+        Rect pause, tray, close;
+    } cases[] = {
+        {1920, 1080, {1796, 956, 100, 100}, {760, 24, 400, 100}, {1100, 630, 50, 50}},
+        {1024, 768, {1024 - 12.8f - 53.333f, 768 - 12.8f - 53.333f, 53.333f, 53.333f},
+         {512 - 106.667f, 12.8f, 213.333f, 53.333f},
+         {512 + 106.667f - 5.333f - 26.667f, 384 + 80 - 5.333f - 26.667f, 26.667f, 26.667f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetSize(c.width, c.height);
+        ExpectRect(pause->ScreenRect(), c.pause);
+        ExpectRect(tray->ScreenRect(), c.tray);
+        ExpectRect(close->ScreenRect(), c.close);
+    }
+}
+
+TEST_F(UiRectTest, NestedCanvasIsPlacedLikeAnElementOfItsParent) {
+    auto* canvas = MakeCanvas();
+    UiRect* panel = MakeRect(canvas->object(), "Panel", {100, 0}, {400, 300});
+    panel->object().AddComponent<engine::Canvas>()->sortingOrder = 5;
+    UiRect* button = MakeRect(panel->object(), "Button", {0, -100}, {100, 50});
+    ExpectRect(panel->ScreenRect(), {860, 390, 400, 300});
+    ExpectRect(button->ScreenRect(), {1010, 415, 100, 50});
+    Screen::SetSize(960, 540);
+    ExpectRect(button->ScreenRect(), {505, 207.5f, 50, 25});
+}
 
 TEST_F(UiRectTest, NestedRectsComposeCanvasScaleLocalScaleAndPivot) {
     Screen::SetSize(3840, 2160);  // canvas scale 2, screen centre (1920, 1080)
