@@ -86,6 +86,7 @@ bool RunWindowed(const DriverOptions& options, std::ostream& out, std::ostream& 
     window.frames = options.frames;
     window.screenshot = options.screenshot;
     window.vsync = options.vsync;
+    window.touchKit = options.touchKit;
     // A screenshot steps fixed frames, so the same command draws the same picture.
     if (options.screenshot) window.fixedDt = options.dt;
     code = desktop::RunWindow(
@@ -138,6 +139,8 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     cli.add_option("--height", options.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Draw frames as fast as they come instead of at the display's rate");
+    cli.add_flag("--touch-kit", options.touchKit,
+                 "Show the on-screen kit from the start (otherwise the first touch shows it)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

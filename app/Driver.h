@@ -24,6 +24,7 @@ struct DriverOptions {
     std::optional<std::string> screenshot;  // PNG of the frame after `frames` (default 1)
     int width = 1280, height = 720;
     bool vsync = true;
+    bool touchKit = false;  // the window shows the on-screen kit from the start
 };
 
 class Driver {

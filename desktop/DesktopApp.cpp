@@ -21,6 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
+#include "engine/input/TouchControls.h"
 #include "engine/math/NumberText.h"
 #include "engine/platform/Application.h"
 
@@ -107,6 +108,7 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string& error) {
     warning.clear();
     if (options.sound && !s_->audio.Open(warning)) s_->warnings.push_back(warning);
     s_->input.SetPressFilter([s = s_.get()](engine::Vector2 p) { return s->ads.Press(p); });
+    s_->input.ForceKit(options.touchKit);
     // Web addresses open in the desktop's browser, never through a shell.
     engine::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int ww = 1, wh = 1;
@@ -154,7 +156,7 @@ void DesktopApp::Frame(float dt) {
     SDL_GL_GetDrawableSize(s_->window, &s_->width, &s_->height);
     s_->input.Resize(ww, wh, s_->width, s_->height);
     engine::Screen::SetSize(s_->width, s_->height);
-    if (s_->options.touchControls) s_->input.Apply();
+    s_->input.Apply();
 
     // The frame draws in its rendering phase: after the late updates, before destroyed
     // objects are freed and a pending scene load is applied.
@@ -194,7 +196,10 @@ void DesktopApp::Draw() {
     s_->world.Draw(s_->width, s_->height, now);
     s_->painter.Begin(s_->width, s_->height);
     s_->ui.Draw(s_->painter, s_->world, s_->input.pointer());
-    if (s_->options.touchControls && !s_->ads.fullScreenShowing()) s_->input.overlay().Draw(s_->painter);
+    // The kit only where it steers someone: the game read it this frame, no pause, no ad over it.
+    s_->input.SetKitWanted(engine::TouchControls::lastReadFrame() == engine::Time::frameCount() &&
+                           engine::Time::timeScale() > 0 && !s_->ads.fullScreenShowing());
+    if (s_->input.kitShown()) s_->input.overlay().Draw(s_->painter);
     s_->ads.Draw(s_->painter, s_->width, s_->height, now);
     s_->painter.End();
     s_->drawn = true;
@@ -236,6 +241,7 @@ void DesktopApp::ScreenToWindow(float screenX, float screenY, int& windowX, int&
 }
 
 bool DesktopApp::hasSound() const { return s_->audio.isOpen(); }
+bool DesktopApp::kitShown() const { return s_->input.kitShown(); }
 bool DesktopApp::hasText() const { return s_->text; }
 DesktopApp::Figures DesktopApp::figures() const { return s_->figures; }
 

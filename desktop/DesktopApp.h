@@ -23,7 +23,8 @@ struct DesktopOptions {
     std::optional<double> fixedDt;
     bool vsync = true;
     bool sound = true;
-    bool touchControls = true;  // draw and work the on-screen kit
+    // The on-screen kit from the start; otherwise it shows after the first touch.
+    bool touchKit = false;
     std::string title = "Garden";
 };
 
@@ -60,6 +61,7 @@ public:
     // Window pixel -> screen pixel (origin bottom-left), as the input sees it.
     void ScreenToWindow(float screenX, float screenY, int& windowX, int& windowY) const;
     bool hasSound() const;
+    bool kitShown() const;  // the on-screen kit was drawn in the last frame
     bool hasText() const;
 
     // --- figures of the last frame

@@ -109,6 +109,7 @@ bool InputBridge::Handle(const SDL_Event& e) {
         case SDL_FINGERUP: {
             Vector2 p{e.tfinger.x * static_cast<float>(width_), (1 - e.tfinger.y) * static_cast<float>(height_)};
             if (e.type == SDL_FINGERDOWN) {
+                touched_ = true;
                 int id = 0;
                 while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
                 fingers_[e.tfinger.fingerId] = id;
@@ -159,6 +160,16 @@ void InputBridge::Apply() {
     sprintSent_ = sprint;
 }
 
+void InputBridge::SetKitWanted(bool wanted) {
+    if (kitWanted_ && !wanted) {
+        // A kit that goes lets go of what it held; those pointers end as presses of nothing.
+        for (auto& [id, p] : pointers_)
+            if (p.grab == Grab::Overlay) p.grab = Grab::Taken;
+        overlay_.ReleaseAll();
+    }
+    kitWanted_ = wanted;
+}
+
 void InputBridge::ReleaseEverything() {
     for (auto& [key, down] : held_)
         if (down)
@@ -188,7 +199,7 @@ void InputBridge::PointerDown(int id, Vector2 p) {
         ptr.grab = Grab::Ui;
         uiPointerBusy_ = true;
         engine::InputFeed::PointerDown(p, 0);
-    } else if (overlay_.Press(id, p) != TouchOverlay::Part::None) {
+    } else if (kitShown() && overlay_.Press(id, p) != TouchOverlay::Part::None) {
         ptr.grab = Grab::Overlay;
     } else {
         ptr.grab = Grab::World;

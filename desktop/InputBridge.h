@@ -5,7 +5,7 @@
 //   Space / Shift         -> the kit's "Jump" / "Sprint" buttons
 //   right-button drag     -> "Mouse X" / "Mouse Y" (per-frame amounts)
 //   press on a UI element -> a press and release of the pointer, so the UI clicks it
-//   on-screen kit         -> stick, look area, "Jump" and "Sprint" (mouse or fingers)
+//   on-screen kit         -> stick, look area, "Jump" and "Sprint" (mouse or fingers), while shown
 //   click in the world    -> a tap at that point
 //   window focus          -> the focus events
 // Window coordinates (origin top-left) become screen pixels (origin bottom-left).
@@ -44,6 +44,13 @@ public:
     // Presses the filter takes (an ad over the game) never reach the game.
     void SetPressFilter(std::function<bool(engine::Vector2)> filter) { pressFilter_ = std::move(filter); }
 
+    // --- the on-screen kit
+    // It shows once a finger has touched the screen (or from the start when forced),
+    // and only while the game steers a player with it (`wanted`, set each frame).
+    void ForceKit(bool force) { kitForced_ = force; }
+    void SetKitWanted(bool wanted);
+    bool kitShown() const { return (kitForced_ || touched_) && kitWanted_; }
+
     // --- reading
     engine::Vector2 pointer() const { return pointer_; }
     TouchOverlay& overlay() { return overlay_; }
@@ -73,6 +80,7 @@ private:
     bool rightHeld_ = false;
     bool uiPointerBusy_ = false;  // one pointer at a time presses the UI
     bool jumpSent_ = false, sprintSent_ = false;
+    bool kitForced_ = false, touched_ = false, kitWanted_ = false;
     int windowWidth_ = 1, windowHeight_ = 1, width_ = 1, height_ = 1;
 };
 

@@ -81,9 +81,6 @@ void TouchOverlay::Draw(Painter2D& painter) const {
         painter.Fill(box(circle), rim, Shape::Ring);
         painter.Text(box(circle), caption, circle.radius * 0.45f, Color{1, 1, 1, 0.9f});
     }
-    // The look area's edge: a faint line down the middle of the screen.
-    painter.Fill({layout_.look.x - 1, layout_.look.height * 0.45f, 2, layout_.look.height * 0.3f},
-                 Color{1, 1, 1, Holds(Part::Look) ? 0.3f : 0.1f}, Shape::Bar);
 }
 
 }  // namespace desktop

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,7 @@ struct KitState {
     std::map<std::string, float, std::less<>> axes;
     std::set<std::string, std::less<>> held, down, up;
     std::vector<std::pair<std::string, bool>> pending;  // button name, held, in the order set
+    int64_t readFrame = -1;
 };
 
 KitState& S() {
@@ -26,6 +29,7 @@ bool Has(const std::set<std::string, std::less<>>& set, std::string_view name) {
 // --- axes
 
 float TouchControls::GetAxis(std::string_view name) {
+    S().readFrame = Time::frameCount();
     auto& axes = S().axes;
     auto it = axes.find(name);
     return it == axes.end() ? 0.0f : it->second;
@@ -42,9 +46,20 @@ void TouchControls::SetAxis(std::string_view name, float value) {
 
 // --- buttons
 
-bool TouchControls::GetButton(std::string_view name) { return Has(S().held, name); }
-bool TouchControls::GetButtonDown(std::string_view name) { return Has(S().down, name); }
-bool TouchControls::GetButtonUp(std::string_view name) { return Has(S().up, name); }
+bool TouchControls::GetButton(std::string_view name) {
+    S().readFrame = Time::frameCount();
+    return Has(S().held, name);
+}
+bool TouchControls::GetButtonDown(std::string_view name) {
+    S().readFrame = Time::frameCount();
+    return Has(S().down, name);
+}
+bool TouchControls::GetButtonUp(std::string_view name) {
+    S().readFrame = Time::frameCount();
+    return Has(S().up, name);
+}
+
+int64_t TouchControls::lastReadFrame() { return S().readFrame; }
 
 void TouchControls::SetButton(std::string_view name, bool held) { S().pending.emplace_back(std::string(name), held); }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The on-screen controls kit: a joystick and a look pad that report named
 // axes, and held buttons. The desktop front end and scenarios set them; the
-// game reads them like keys.
+// game reads them like keys. The kit remembers the last frame the game read
+// it, so a front end shows it only where a player is steered by it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,10 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
     static void SetButton(std::string_view name, bool held);
+
+    // --- who reads the kit
+    // The frame count of the last read of an axis or a button; -1 before any.
+    static int64_t lastReadFrame();
 
     // --- driven by the input phase
     static void BeginFrame();

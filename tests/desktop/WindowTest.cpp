@@ -17,6 +17,7 @@
 #include "desktop/TouchOverlay.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchControls.h"
 #include "engine/render/Camera.h"
@@ -219,6 +220,33 @@ TEST_F(WindowTest, RightDragTurnsTheCameraAxes) {
     EXPECT_GT(engine::TouchControls::GetAxis("Mouse Y"), 0);  // dragged up
     Frames(1);
     EXPECT_EQ(engine::TouchControls::GetAxis("Mouse X"), 0);  // per-frame amounts
+}
+
+TEST_F(WindowTest, TheKitHidesUntilTheFirstTouchAndOnlyShowsWhereItSteersThePlayer) {
+    Frames(2);
+    EXPECT_FALSE(app.kitShown());
+    // A mouse drag over where the stick would be steers nothing.
+    auto layout = desktop::TouchOverlay::LayoutFor(app.width(), app.height());
+    MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, layout.stick.centre);
+    Frames(2);
+    EXPECT_EQ(engine::TouchControls::GetAxis("Joystick Move X"), 0);
+    MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, layout.stick.centre);
+
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.1f;
+    Push(e);
+    e.type = SDL_FINGERUP;
+    Push(e);
+    Frames(2);
+    EXPECT_TRUE(app.kitShown());
+
+    // The menus steer no one: no kit there.
+    engine::SceneManager::LoadScene("MainMenu");
+    Frames(3);
+    EXPECT_FALSE(app.kitShown());
 }
 
 TEST_F(WindowTest, FingerOnTheStickMovesAndJumpButtonHolds) {
