@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/NumberText.h"
 #include "engine/platform/Application.h"
@@ -50,7 +51,7 @@ std::string PrefsPathProblem(const DriverOptions& options) {
                        (file / "prefs.json").string());
 }
 
-int RunScenario(const DriverOptions& options, std::ostream& out) {
+int RunScenario(const DriverOptions& options, std::ostream& out, std::ostream& err) {
     const std::string& file = *options.scenario;
     std::optional<std::string> script = ReadScenarioFile(file);
     if (!script) return ReportUnreadable(file, out);
@@ -59,7 +60,39 @@ int RunScenario(const DriverOptions& options, std::ostream& out) {
 
     // Made before start-up, so `expect log` also sees what start-up wrote (a corrupt prefs file...).
     ScenarioRunner runner(out, options.dt);
+#if GARDEN_DESKTOP
+    // In the window each frame is stepped, drawn and shown, with the scenario's frame times.
+    desktop::DesktopApp app;
+    if (!options.headless) {
+        desktop::DesktopOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.vsync = false;
+        window.title = "Garden - " + std::filesystem::path(file).filename().string();
+        std::string error;
+        if (app.Open(window, error)) {
+            for (const std::string& w : app.warnings()) err << "garden: " << w << "\n";
+            runner.UseWindow({[&app](double dt) {
+                                  app.PollEvents();
+                                  app.Frame(static_cast<float>(dt));
+                                  app.Present();
+                              },
+                              [&app](const std::string& png) -> std::optional<std::string> {
+                                  app.Redraw();
+                                  std::string writeError;
+                                  if (desktop::WritePng(png, app.ReadPixels(), writeError)) return std::nullopt;
+                                  return writeError;
+                              }});
+        } else {
+            err << "garden: " << error << "\ngarden: running the scenario headless instead\n";
+        }
+    }
     Driver::SetUp(options);
+    if (app.width() > 0 && runner.HasWindow()) engine::Screen::SetSize(app.width(), app.height());
+#else
+    (void)err;
+    Driver::SetUp(options);
+#endif
     return runner.Run(parsed.commands);
 }
 
@@ -117,7 +150,8 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     cli.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")
         ->check(CLI::Range(0LL, static_cast<long long>(std::numeric_limits<uint32_t>::max())));
     cli.add_option("--prefs", prefs, "Preferences file to use instead of the one in the user's data folder");
-    cli.add_option("--scenario", scenario, "Run a scenario script headless; the exit code tells whether it passed");
+    cli.add_option("--scenario", scenario,
+                   "Run a scenario script (in the window unless --headless); the exit code tells whether it passed");
     std::string config;
     cli.add_option("--config", config, "Folder of the ads and remote configuration files (default: the repository's config/)");
     // Read as text, so the number goes through the same reader as a scenario's DT.
@@ -135,8 +169,10 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::string scene;
     cli.add_option("--scene", scene, "Load this scene right after the first one boots (GamePlay, ...)");
     cli.add_option("--screenshot", screenshot, "Write the window's frame after --frames N (default 1) as a PNG file");
-    cli.add_option("--width", options.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, 16384));
-    cli.add_option("--height", options.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
+    cli.add_option("--width", options.width, "Window width in pixels (default 1280); headless, the screen's too")
+        ->check(CLI::Range(64, 16384));
+    cli.add_option("--height", options.height, "Window height in pixels (default 720); headless, the screen's too")
+        ->check(CLI::Range(64, 16384));
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Draw frames as fast as they come instead of at the display's rate");
     cli.add_flag("--touch-kit", options.touchKit,
@@ -155,6 +191,7 @@ int Driver::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (cli.count("--dt")) options.dt = *ReadFrameTime(dt).value;
     if (cli.count("--screenshot")) options.screenshot = screenshot;
     if (cli.count("--scene")) options.scene = scene;
+    options.sizeGiven = cli.count("--width") + cli.count("--height") > 0;
     options.vsync = !noVsync;
     return Run(options, out, err);
 }
@@ -164,7 +201,7 @@ int Driver::Run(const DriverOptions& options, std::ostream& out, std::ostream& e
         err << "garden: " << problem << '\n';
         return kBadCommandLine;
     }
-    if (options.scenario) return RunScenario(options, out);
+    if (options.scenario) return RunScenario(options, out, err);
     if (!options.headless) {
         int code = 0;
         if (RunWindowed(options, out, err, code)) return code;
@@ -189,6 +226,8 @@ void Driver::SetUp(const DriverOptions& options) {
                                                : engine::Preferences::DefaultPath());
     // Always seeded, so one process running twice repeats itself too.
     engine::Random::InitState(options.seed.value_or(0));
+    // A window sets the screen to its own size every frame.
+    if (options.sizeGiven) engine::Screen::SetSize(options.width, options.height);
 
     // The outside services answer like live ones, and the remote configuration
     // service publishes the repository's default answer.

@@ -23,6 +23,8 @@ struct DriverOptions {
     // --- the window (desktop builds)
     std::optional<std::string> screenshot;  // PNG of the frame after `frames` (default 1)
     int width = 1280, height = 720;
+    // --width or --height given: the headless screen has that size too (else 1920 x 1080).
+    bool sizeGiven = false;
     bool vsync = true;
     bool touchKit = false;  // the window shows the on-screen kit from the start
 };
@@ -37,8 +39,8 @@ public:
     // Parses the command line and runs; returns the process exit code
     // (0 ok, 1 failed scenario, 2 malformed scenario or bad command line).
     static int Main(int argc, char** argv, std::ostream& out, std::ostream& err);
-    // Runs with options already parsed: a scenario; the window unless `headless`
-    // (without a display, or a failed OpenGL context, it says why and runs headless).
+    // Runs with options already parsed: the window unless `headless`, a scenario
+    // too (without a display, or a failed OpenGL context, it says why and runs headless).
     static int Run(const DriverOptions& options, std::ostream& out, std::ostream& err);
     // Whether this build has the desktop front end.
     static bool HasWindow();

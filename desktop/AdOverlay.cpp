@@ -89,16 +89,22 @@ void AdOverlay::Draw([[maybe_unused]] Painter2D& painter, [[maybe_unused]] int w
 #endif
 }
 
-bool AdOverlay::Press([[maybe_unused]] engine::Vector2 p) {
+bool AdOverlay::Press(engine::Vector2 p) {
+    std::string covered = Covers(p);
 #if GARDEN_HAS_AD_SDK
-    if (zentara::Showing()) {
-        if (close_.Contains(p)) zentara::CloseShowingAd();
-        return true;  // nothing under a full-screen ad can be pressed
-    }
-    for (const Rect& r : banners_)
-        if (r.width > 0 && r.Contains(p)) return true;  // a press on a banner stays with the ad
+    if (zentara::Showing() && close_.Contains(p)) zentara::CloseShowingAd();
 #endif
-    return false;
+    return !covered.empty();
+}
+
+std::string AdOverlay::Covers([[maybe_unused]] engine::Vector2 p) const {
+#if GARDEN_HAS_AD_SDK
+    if (zentara::Showing()) return "the full-screen ad";  // nothing under it can be pressed
+    const char* names[] = {"the banner ad", "the second banner ad", "the medium rectangle ad"};
+    for (int i = 0; i < 3; ++i)
+        if (banners_[i].width > 0 && banners_[i].Contains(p)) return names[i];  // a press on a banner stays with the ad
+#endif
+    return {};
 }
 
 bool AdOverlay::fullScreenShowing() const {

@@ -26,6 +26,8 @@ public:
     // --- pointer
     // True when the press belongs to an ad (then the game does not see it).
     bool Press(engine::Vector2 p);
+    // What of the ads a press at `p` would land on ("the full-screen ad", "the banner"...), or empty.
+    std::string Covers(engine::Vector2 p) const;
     bool fullScreenShowing() const;
 
     // Where the close button of the full-screen ad is (last drawn).

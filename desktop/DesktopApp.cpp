@@ -24,6 +24,7 @@
 #include "engine/input/TouchControls.h"
 #include "engine/math/NumberText.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/UiEvents.h"
 
 namespace desktop {
 namespace {
@@ -109,6 +110,11 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string& error) {
     if (options.sound && !s_->audio.Open(warning)) s_->warnings.push_back(warning);
     s_->input.SetPressFilter([s = s_.get()](engine::Vector2 p) { return s->ads.Press(p); });
     s_->input.ForceKit(options.touchKit);
+    // The layers drawn over the UI take the press there, for the hit test as for the input.
+    engine::UiEvents::SetCover([s = s_.get()](engine::Vector2 p) {
+        std::string ad = s->ads.Covers(p);
+        return ad.empty() ? s->input.KitCovers(p) : ad;
+    });
     // Web addresses open in the desktop's browser, never through a shell.
     engine::Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     int ww = 1, wh = 1;
@@ -123,6 +129,7 @@ const std::vector<std::string>& DesktopApp::warnings() const { return s_->warnin
 void DesktopApp::Close() {
     if (!s_) return;
     engine::Application::SetUrlOpener(nullptr);
+    engine::UiEvents::SetCover(nullptr);
     s_->audio.Close();
     if (s_->context) {
         s_->painter.Shutdown();
@@ -207,6 +214,8 @@ void DesktopApp::Draw() {
 }
 
 void DesktopApp::Present() { SDL_GL_SwapWindow(s_->window); }
+
+void DesktopApp::Redraw() { Draw(); }
 
 void DesktopApp::ReleaseInput() { s_->input.ReleaseEverything(); }
 

@@ -51,6 +51,8 @@ public:
     // Feeds the input, steps the engine by `dt` real seconds, queues its sound and draws.
     void Frame(float dt);
     void Present();
+    // Draws the engine's state again without stepping it (for ReadPixels after a Present).
+    void Redraw();
     // Lets go of every key, button and finger held (as when the window loses focus).
     void ReleaseInput();
 

@@ -186,15 +186,26 @@ void InputBridge::ReleaseEverything() {
     rightDrag_ = {};
 }
 
+std::string InputBridge::KitCovers(Vector2 p) const {
+    if (!kitShown()) return {};
+    TouchOverlay::Part part = overlay_.PartAt(p);
+    if (part == TouchOverlay::Part::None || part == TouchOverlay::Part::Look) return {};
+    return TouchOverlay::NameOf(part);
+}
+
 // --- helpers
 
 void InputBridge::PointerDown(int id, Vector2 p) {
     Pointer& ptr = pointers_[id];
     ptr = Pointer{Grab::None, p, 0, p};
     if (id < 0) pointer_ = p;
-    // An ad over the game first, then the game's own UI, then the kit, then the world.
+    // In the order drawn, from the top: an ad, the kit's stick and buttons, the game's own UI,
+    // the kit's look area, the world.
     if (pressFilter_ && pressFilter_(p)) {
         ptr.grab = Grab::Taken;
+    } else if (!KitCovers(p).empty()) {
+        overlay_.Press(id, p);
+        ptr.grab = Grab::Overlay;
     } else if (!uiPointerBusy_ && engine::UiEvents::IsPointerOverUI(p)) {
         ptr.grab = Grab::Ui;
         uiPointerBusy_ = true;

@@ -7,6 +7,8 @@
 //   press on a UI element -> a press and release of the pointer, so the UI clicks it
 //   on-screen kit         -> stick, look area, "Jump" and "Sprint" (mouse or fingers), while shown
 //   click in the world    -> a tap at that point
+// A press goes to what is drawn on top at its point: an ad, then the kit's stick and
+// buttons, then the UI (as engine::UiEvents::HitAt decides), then the look area, then the world.
 //   window focus          -> the focus events
 // Window coordinates (origin top-left) become screen pixels (origin bottom-left).
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "desktop/TouchOverlay.h"
 #include "engine/input/KeyCode.h"
@@ -43,6 +46,9 @@ public:
     void ReleaseEverything();
     // Presses the filter takes (an ad over the game) never reach the game.
     void SetPressFilter(std::function<bool(engine::Vector2)> filter) { pressFilter_ = std::move(filter); }
+    // The kit's part drawn over the UI at `p` (stick, Jump, Sprint) as the hit test names it, or
+    // empty. The look area lies beneath the UI: a press there goes to a UI element first.
+    std::string KitCovers(engine::Vector2 p) const;
 
     // --- the on-screen kit
     // It shows once a finger has touched the screen (or from the start when forced),

@@ -22,12 +22,27 @@ TouchOverlay::Layout TouchOverlay::LayoutFor(int width, int height) {
     return l;
 }
 
+TouchOverlay::Part TouchOverlay::PartAt(Vector2 p) const {
+    if (layout_.jump.Contains(p)) return Part::Jump;
+    if (layout_.sprint.Contains(p)) return Part::Sprint;
+    if (layout_.stick.Contains(p)) return Part::Stick;
+    if (layout_.look.Contains(p)) return Part::Look;
+    return Part::None;
+}
+
+const char* TouchOverlay::NameOf(Part part) {
+    switch (part) {
+        case Part::Stick: return "the on-screen kit's stick";
+        case Part::Jump: return "the on-screen kit's Jump button";
+        case Part::Sprint: return "the on-screen kit's Sprint button";
+        case Part::Look: return "the on-screen kit's look area";
+        case Part::None: break;
+    }
+    return "";
+}
+
 TouchOverlay::Part TouchOverlay::Press(int pointer, Vector2 p) {
-    Part part = Part::None;
-    if (layout_.jump.Contains(p)) part = Part::Jump;
-    else if (layout_.sprint.Contains(p)) part = Part::Sprint;
-    else if (layout_.stick.Contains(p)) part = Part::Stick;
-    else if (layout_.look.Contains(p)) part = Part::Look;
+    Part part = PartAt(p);
     if (part != Part::None) held_[pointer] = {part, p};
     return part;
 }

@@ -35,6 +35,10 @@ public:
     void Resize(int width, int height) { layout_ = LayoutFor(width, height); }
     // The part a press at `p` takes hold of (None: the press is not the kit's).
     Part Press(int pointer, engine::Vector2 p);
+    // The part under `p`, the look area included, without taking hold of it.
+    Part PartAt(engine::Vector2 p) const;
+    // "the on-screen kit's stick" and so on.
+    static const char* NameOf(Part part);
     void Move(int pointer, engine::Vector2 p);
     void Release(int pointer);
     void ReleaseAll() { held_.clear(); }

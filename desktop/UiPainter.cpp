@@ -44,13 +44,7 @@ void UiPainter::Draw(Painter2D& painter, const WorldPainter& world, engine::Vect
 
     // Every canvas is a layer, a nested one too (its parent's tree skips it): the
     // same order the UI's hit test walks backwards.
-    std::vector<engine::Canvas*> canvases;
-    for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>())
-        if (c->enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
-        return engine::Canvas::DrawsBelow(*a, *b);
-    });
-    for (engine::Canvas* c : canvases) DrawElement(painter, c->object(), true);
+    for (engine::Canvas* c : engine::UiEvents::CanvasesInDrawOrder()) DrawElement(painter, c->object(), true);
 }
 
 void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {

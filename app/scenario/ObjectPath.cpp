@@ -60,4 +60,28 @@ engine::Object* FindObjectByPath(std::string_view path) {
     return current;
 }
 
+std::string PathOf(const engine::Object& object) {
+    std::vector<const engine::Object*> chain;
+    for (const engine::Object* o = &object; o; o = o->Parent()) chain.push_back(o);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const engine::Object* o = *it;
+        std::vector<engine::Object*> level;
+        if (const engine::Object* parent = o->Parent()) {
+            for (engine::Transform* child : parent->transform().Children()) level.push_back(&child->object());
+        } else {
+            level = engine::SceneManager::RootObjects();
+        }
+        int before = 0;
+        for (const engine::Object* other : level) {
+            if (other == o) break;
+            if (!other->IsDestroyed() && other->name == o->name) ++before;
+        }
+        if (!path.empty()) path += '/';
+        path += o->name;
+        if (before > 0) path += "#" + std::to_string(before);
+    }
+    return path;
+}
+
 }  // namespace app

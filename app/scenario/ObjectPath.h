@@ -1,6 +1,7 @@
 #pragma once
 // Objects by hierarchy path, the way scenarios name them.
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,5 +16,8 @@ namespace app {
 // persistent roots, each in creation order. Inactive objects are found, destroyed ones are
 // not. nullptr when nothing matches.
 engine::Object* FindObjectByPath(std::string_view path);
+// The path that FindObjectByPath takes back to the object, "#N" only where an
+// earlier object of the same name stands at that level.
+std::string PathOf(const engine::Object& object);
 
 }  // namespace app

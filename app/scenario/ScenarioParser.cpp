@@ -117,6 +117,8 @@ const char* Usage(CommandKind kind) {
         case CommandKind::ExpectChildren: return "expect children PATH N";
         case CommandKind::ExpectAnim: return "expect anim PATH PARAM VALUE";
         case CommandKind::ExpectFill: return "expect fill PATH V";
+        case CommandKind::ExpectHit: return "expect hit PATH";
+        case CommandKind::Screenshot: return "screenshot FILE";
         case CommandKind::ExpectInteractable: return "expect interactable PATH true|false";
         case CommandKind::ExpectEnabled: return "expect enabled PATH TYPE true|false";
         case CommandKind::ExpectQuoted: return "expect quoted PATH \"TEXT\"";
@@ -333,7 +335,7 @@ void ParseSdkExpect(const LineReader& r, Command& c) {
 void ParseExpect(const LineReader& r, Command& c) {
     if (r.size() < 2)
         throw Malformed{"expected 'expect log|nolog|logcount|text|quoted|active|exists|pref|coins|near|rot|scale|"
-                        "children|anim|fill|interactable|enabled|sdk|sdkcount ...'"};
+                        "children|anim|fill|hit|interactable|enabled|sdk|sdkcount ...'"};
     std::string_view sub = r[1];
     if (sub == "log" || sub == "nolog") {
         c.kind = sub == "log" ? CommandKind::ExpectLog : CommandKind::ExpectNoLog;
@@ -397,6 +399,10 @@ void ParseExpect(const LineReader& r, Command& c) {
         NeedCount(r, c.kind, 4, 4);
         c.path = r[2];
         c.number = FloatNumber(r[3]);
+    } else if (sub == "hit") {
+        c.kind = CommandKind::ExpectHit;
+        NeedCount(r, c.kind, 3, 3);
+        c.path = r[2];
     } else if (sub == "interactable") {
         c.kind = CommandKind::ExpectInteractable;
         NeedCount(r, c.kind, 4, 4);
@@ -560,6 +566,10 @@ Command ParseCommand(const LineReader& r) {
         NeedCount(r, c.kind, 1, 1);
     } else if (word == "ads" || word == "remote" || word == "adapter") {
         ParseServices(r, c);
+    } else if (word == "screenshot") {
+        c.kind = CommandKind::Screenshot;
+        NeedCount(r, c.kind, 2, 2);
+        c.path = r[1];
     } else if (word == "expect") {
         ParseExpect(r, c);
     } else if (word == "print") {
@@ -641,6 +651,8 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::ExpectAnim: return "expect anim";
         case CommandKind::ExpectFill: return "expect fill";
         case CommandKind::ExpectInteractable: return "expect interactable";
+        case CommandKind::ExpectHit: return "expect hit";
+        case CommandKind::Screenshot: return "screenshot";
         case CommandKind::ExpectEnabled: return "expect enabled";
         case CommandKind::ExpectQuoted: return "expect quoted";
         case CommandKind::ExpectLight: return "expect light";

@@ -78,6 +78,7 @@ enum class CommandKind {
                      // (a namespace before it is allowed; "Collider" is any 3D collider)
     ExpectQuoted,    // expect quoted PATH "TEXT": a label's text as one JSON string
     ExpectLight,     // expect light sun|ambient|reflection V: the sun's, ambient or reflection intensity within 0.01
+    ExpectHit,       // expect hit PATH: a press at the centre of PATH's rect reaches PATH or an element inside it
     // --- output
     PrintCoins,    // print coins
     PrintPrefs,    // print prefs
@@ -85,6 +86,7 @@ enum class CommandKind {
     PrintTree,     // print tree [PATH]
     PrintText,     // print text PATH
     PrintPos,      // print pos PATH
+    Screenshot,    // screenshot FILE: the window's frame as a PNG (a headless run refuses it, exit 2)
     // --- the simulated outside services: ad networks, remote configuration, their journal
     AdsLoad,         // ads NETWORK FORMAT load ok|fail CODE|never   (text: ok|fail|never, count: CODE)
     AdsShow,         // ads NETWORK FORMAT show reward|reward-late|close|fail CODE
@@ -106,7 +108,7 @@ struct Command {
     int line = 0;                // 1-based line in the file
     std::string source{};        // the command as written, comment and outer blanks removed
 
-    std::string path{};          // PATH (click, tap at, place, activate, the expectations on objects, prints)
+    std::string path{};          // PATH (click, tap at, place, activate, the expectations on objects, prints), screenshot FILE
     std::string target{};        // PATH2 of `place PATH at PATH2`
     std::string name{};          // SCENE, pref KEY, axis or button NAME, animator PARAM, component TYPE, light kind
     std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text, clock time

@@ -13,6 +13,7 @@
 
 #include "app/Driver.h"
 #include "app/scenario/ObjectPath.h"
+#include "app/scenario/ScreenChecks.h"
 #include "app/scenario/ServiceCommands.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
@@ -118,6 +119,21 @@ std::string PositionText(const engine::Vector3& p) {
 ScenarioRunner::ScenarioRunner(std::ostream& out, double defaultDt) : out_(out), defaultDt_(defaultDt) {}
 
 int ScenarioRunner::Run(const std::vector<Command>& commands) {
+    if (!window_.screenshot) {
+        bool refused = false;
+        for (const Command& c : commands)
+            if (c.kind == CommandKind::Screenshot) {
+                const char* reason =
+                    "screenshot needs the window; this run is headless (run without --headless, under a display)";
+                out_ << ParseError{c.line, reason, c.source}.Message() << '\n';
+                refused = true;
+            }
+        if (refused) {
+            out_ << "0 passed, 1 failed\n";
+            out_.flush();
+            return kScenarioMalformed;
+        }
+    }
     int result = kScenarioPassed;
     killedAt_ = 0;
     for (const Command& c : commands) {
@@ -149,7 +165,8 @@ int ScenarioRunner::Run(const std::vector<Command>& commands) {
 void ScenarioRunner::Step(long long frames, double dt) {
     for (long long i = 0; i < frames; ++i) {
         if (engine::Application::isQuitRequested()) break;
-        engine::Runtime::Step(static_cast<float>(dt));
+        if (window_.frame) window_.frame(dt);
+        else engine::Runtime::Step(static_cast<float>(dt));
     }
 }
 
@@ -382,6 +399,17 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             auto* image = o->GetComponent<engine::Image>();
             if (!image) return fmt::format("'{}' has no Image", c.path);
             if (std::fabs(image->fillAmount() - c.number) > 0.01 + 1e-6) return Within(image->fillAmount());
+            return std::nullopt;
+        }
+        case CommandKind::ExpectHit: {
+            Object* o = FindObjectByPath(c.path);
+            if (!o) return NoObject(c.path);
+            return PressProblem(*o);
+        }
+        case CommandKind::Screenshot: {
+            if (!window_.screenshot) return std::string("screenshot needs the window");  // refused before the run
+            if (auto error = window_.screenshot(c.path)) return "no screenshot written: " + *error;
+            out_ << "screenshot written: " << c.path << '\n';
             return std::nullopt;
         }
         case CommandKind::ExpectInteractable: {

@@ -6,12 +6,14 @@
 //   pass:      "scenario passed: N commands", then "1 passed, 0 failed"
 //   failure:   "FAIL line N: <command>", "  found: <what was found>", then "0 passed, 1 failed"
 //   malformed: one "ERROR line N: <reason>: <line>" per bad line, then "0 passed, 1 failed"
+//              (so is a `screenshot` in a run without a window: nothing runs)
 //   killed:    "scenario killed at line N: ...", then the pass lines (every expectation
 //              before `kill` held); the application is not asked to quit, so preferences
 //              written without a save stay unsaved, as after a killed process
 // The last line is the one CI reads.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -33,9 +35,20 @@ public:
     // defaultDt: real seconds per frame of `frames` and `seconds` without a DT.
     explicit ScenarioRunner(std::ostream& out, double defaultDt = 1.0 / 60.0);
 
+    // --- a run in the window
+    struct Window {
+        std::function<void(double dt)> frame;  // one frame stepped, drawn and shown
+        // Writes the frame as drawn to a PNG file; the reason when it cannot.
+        std::function<std::optional<std::string>(const std::string& file)> screenshot;
+    };
+    // Without one the run is headless: frames are engine steps, and `screenshot` is refused.
+    void UseWindow(Window window) { window_ = std::move(window); }
+    bool HasWindow() const { return static_cast<bool>(window_.frame); }
+
     // --- running
     // Runs the commands, prints the result lines and quits the application
-    // (flushing preferences). Returns kScenarioPassed or kScenarioFailed.
+    // (flushing preferences). Returns kScenarioPassed or kScenarioFailed, or
+    // kScenarioMalformed, before anything runs, for a `screenshot` without a window.
     // The engine must already be set up (scenes registered); `start` boots it.
     // `expect log` sees every line written since the runner was made, so a
     // driver makes it before its own start-up to check start-up messages too.
@@ -51,6 +64,7 @@ private:
 
     std::ostream& out_;
     double defaultDt_;
+    Window window_;
     engine::LogCapture log_;  // every line since the runner was made
     int killedAt_ = 0;        // line of the `kill` that ended the run, 0 otherwise
 };

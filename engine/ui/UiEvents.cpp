@@ -20,6 +20,11 @@ struct EventState {
     Handle<Button> pressed;
 };
 
+UiEvents::CoverTest& Cover() {
+    static UiEvents::CoverTest cover;
+    return cover;
+}
+
 EventState& S() {
     static EventState s;
     return s;
@@ -39,7 +44,7 @@ bool IsTarget(const Object& o) {
     return false;
 }
 
-// The canvas's targets in drawing order, skipping nested canvases (they draw on their own).
+// The canvas's targets in drawing order, skipping nested canvases (layers of their own).
 void CollectTargets(const Object& o, const Object& canvasObject, std::vector<const Object*>& out) {
     if (&o != &canvasObject && o.GetComponent<Canvas>()) return;
     if (IsTarget(o)) out.push_back(&o);
@@ -49,14 +54,12 @@ void CollectTargets(const Object& o, const Object& canvasObject, std::vector<con
     }
 }
 
-// The topmost target under the point, or nullptr.
+// The topmost target under the point, or nullptr: the draw order walked backwards.
 const Object* TopmostTarget(Vector2 point) {
-    std::vector<Canvas*> canvases = Object::FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return Canvas::DrawsBelow(*a, *b); });
+    std::vector<Canvas*> canvases = UiEvents::CanvasesInDrawOrder();
+    std::vector<const Object*> targets;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<const Object*> targets;
+        targets.clear();
         CollectTargets((*it)->object(), (*it)->object(), targets);
         for (auto t = targets.rbegin(); t != targets.rend(); ++t)
             if ((*t)->GetComponent<UiRect>()->Contains(point)) return *t;
@@ -76,16 +79,38 @@ Button* OwningButton(const Object& target) {
 
 }  // namespace
 
+// --- draw order
+
+std::vector<Canvas*> UiEvents::CanvasesInDrawOrder() {
+    std::vector<Canvas*> canvases = Object::FindObjectsOfType<Canvas>();
+    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return Canvas::DrawsBelow(*a, *b); });
+    return canvases;
+}
+
 // --- pointer queries
+
+UiEvents::Hit UiEvents::HitAt(Vector2 screenPoint) {
+    Hit hit;
+    if (const CoverTest& cover = Cover()) {
+        hit.cover = cover(screenPoint);
+        if (!hit.cover.empty()) return hit;
+    }
+    hit.target = TopmostTarget(screenPoint);
+    if (hit.target) hit.button = OwningButton(*hit.target);
+    return hit;
+}
 
 bool UiEvents::IsPointerOverUI() { return IsPointerOverUI(Pointer()); }
 
 bool UiEvents::IsPointerOverUI(Vector2 screenPoint) { return TopmostTarget(screenPoint) != nullptr; }
 
-Button* UiEvents::ButtonAt(Vector2 screenPoint) {
-    const Object* target = TopmostTarget(screenPoint);
-    return target ? OwningButton(*target) : nullptr;
-}
+Button* UiEvents::ButtonAt(Vector2 screenPoint) { return HitAt(screenPoint).button; }
+
+// --- the front end's layers over the UI
+
+void UiEvents::SetCover(CoverTest test) { Cover() = std::move(test); }
 
 // --- driven by the runtime
 

@@ -119,6 +119,8 @@ const WellFormed kWellFormed[] = {
     {"print tree Canvas/Shop", {.kind = CommandKind::PrintTree, .path = "Canvas/Shop"}},
     {"print text Canvas/Coins", {.kind = CommandKind::PrintText, .path = "Canvas/Coins"}},
     {"print pos Player", {.kind = CommandKind::PrintPos, .path = "Player"}},
+    {"expect hit UIManager/shopButton", {.kind = CommandKind::ExpectHit, .path = "UIManager/shopButton"}},
+    {"screenshot out/menu.png", {.kind = CommandKind::Screenshot, .path = "out/menu.png"}},
 };
 
 TEST(ScenarioParserTest, WellFormedLinesParseToTheirCommand) {
@@ -194,6 +196,10 @@ const MalformedLine kMalformed[] = {
     {"load", "expected 'load SCENE'"},
     {"click", "expected 'click PATH'"},
     {"click A B", "expected 'click PATH'"},
+    {"expect hit", "expected 'expect hit PATH'"},
+    {"expect hit A B", "expected 'expect hit PATH'"},
+    {"screenshot", "expected 'screenshot FILE'"},
+    {"screenshot a b", "expected 'screenshot FILE'"},
     {"tap 1", "expected 'tap X Y'"},
     {"tap at", "expected 'tap at PATH'"},
     {"tap at A B", "expected 'tap at PATH'"},
@@ -417,6 +423,19 @@ TEST_F(ObjectPathTest, AnIndexedStepTakesTheNthOfThatNameAtItsLevel) {
     }
     auto* literal = Object::Create("Score#x");
     EXPECT_EQ(app::FindObjectByPath("Score#x"), literal);
+}
+
+TEST_F(ObjectPathTest, PathOfLeadsBackToTheObject) {
+    auto* first = Object::Create("Row");
+    auto* second = Object::Create("Row");
+    auto* doomed = Object::Create("Button", &second->transform());
+    auto* a = Object::Create("Button", &second->transform());
+    auto* b = Object::Create("Button", &second->transform());
+    Object::Destroy(doomed);
+    EXPECT_EQ(app::PathOf(*first), "Row");
+    EXPECT_EQ(app::PathOf(*a), "Row#1/Button");  // the destroyed one before it does not count
+    EXPECT_EQ(app::PathOf(*b), "Row#1/Button#1");
+    for (Object* o : {first, second, a, b}) EXPECT_EQ(app::FindObjectByPath(app::PathOf(*o)), o);
 }
 
 TEST_F(ObjectPathTest, EmptyPartsMatchNothing) {

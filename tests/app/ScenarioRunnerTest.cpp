@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -28,8 +29,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiEvents.h"
+#include "engine/ui/UiRect.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -119,6 +122,29 @@ void BuildRunnerBoot() {
     Object::DontDestroyOnLoad(Object::Create("Services"));
 }
 
+// A screen of buttons for `expect hit`, at 800 x 600.
+engine::UiRect* Element(Object* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = Child(parent, name)->AddComponent<engine::UiRect>();
+    rect->anchoredPosition = at;
+    rect->size = size;
+    return rect;
+}
+
+void BuildHitScreen() {
+    auto* canvas = Object::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::UiRect>();
+    Object* shop = &Element(canvas, "Shop", {0, 0}, {300, 150})->object();
+    AddButton(shop, "shop");
+    Element(shop, "Icon", {0, 0}, {80, 80})->object().AddComponent<engine::Image>();
+    Element(canvas, "Cover", {0, 300}, {50, 50})->object().AddComponent<engine::Image>();
+    Element(canvas, "Cover", {0, 0}, {100, 100})->object().AddComponent<engine::Image>();  // drawn over the shop
+    AddButton(&Element(canvas, "Free", {500, 0}, {200, 100})->object(), "free");
+    AddButton(&Element(canvas, "Away", {3000, 0}, {200, 100})->object(), "away");
+    Element(canvas, "Plain", {-600, 0}, {200, 100});
+    Element(canvas, "Gone", {-600, 300}, {200, 100})->object().SetActive(false);
+}
+
 void BuildRunnerLevel() { Object::Create("LevelRoot")->AddComponent<Thrower>(); }
 
 class ScenarioRunnerTest : public enginetest::EngineTest {
@@ -130,6 +156,7 @@ protected:
         engine::Screen::SetSize(800, 600);
         engine::SceneManager::Register("RunnerBoot", 0, BuildRunnerBoot);
         engine::SceneManager::Register("RunnerLevel", 1, BuildRunnerLevel);
+        engine::SceneManager::Register("HitScreen", 2, BuildHitScreen);
         quitAtFrame = -1;
     }
     void TearDown() override {
@@ -258,6 +285,66 @@ TEST_F(ScenarioRunnerTest, FailedExpectationsAndImpossibleStepsReportWhatWasFoun
         EXPECT_TRUE(Printed(c.found)) << Output();
         EXPECT_TRUE(Output().ends_with("\n0 passed, 1 failed\n")) << Output();
     }
+}
+
+// --- the screen
+
+TEST_F(ScenarioRunnerTest, ExpectHitPassesForTheTopmostElementAndNamesWhatTakesThePressInstead) {
+    EXPECT_EQ(Run("load HitScreen\nexpect hit Canvas/Free\nactivate Canvas/Cover#1 false\nexpect hit Canvas/Shop\n"),
+              app::kScenarioPassed)
+        << Output();  // the icon inside the shop takes its press: that is the shop's
+    struct Case {
+        const char* path;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"Canvas/Shop", "a press at its centre (400, 300) reaches 'Canvas/Cover#1'"},
+        {"Canvas/Away", "is off the 800x600 screen"},
+        {"Canvas/Plain", "reaches nothing: no element there takes a press"},
+        {"Canvas/Gone", "'Canvas/Gone' is inactive"},
+        {"Canvas/Nowhere", "no object at 'Canvas/Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Run(std::string("load HitScreen\nexpect hit ") + c.path + "\n"), app::kScenarioFailed);
+        EXPECT_TRUE(Printed(std::string("FAIL line 2: expect hit ") + c.path + "\n  found: ")) << Output();
+        EXPECT_TRUE(Printed(c.found)) << Output();
+    }
+    // A layer the front end draws over the UI takes the press first.
+    engine::UiEvents::SetCover([](engine::Vector2 p) { return p.x > 600 ? std::string("the kit's button") : std::string(); });
+    EXPECT_EQ(Run("load HitScreen\nexpect hit Canvas/Free\n"), app::kScenarioFailed);
+    engine::UiEvents::SetCover(nullptr);
+    EXPECT_TRUE(Printed("a press at its centre (640.6, 300) goes to the kit's button")) << Output();
+}
+
+TEST_F(ScenarioRunnerTest, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
+    EXPECT_EQ(Run("prefs set ran int 1\nscreenshot shot.png\nframes 1\n"), app::kScenarioMalformed);
+    EXPECT_EQ(Output(),
+              "ERROR line 2: screenshot needs the window; this run is headless (run without --headless, under a "
+              "display): screenshot shot.png\n0 passed, 1 failed\n");
+    EXPECT_FALSE(engine::Preferences::HasKey("ran"));
+}
+
+TEST_F(ScenarioRunnerTest, InAWindowFramesAreTheWindowsAndScreenshotsAreWritten) {
+    std::vector<double> frames;
+    std::vector<std::string> shots;
+    app::ScenarioRunner runner(output, 0.25);
+    runner.UseWindow({[&](double dt) {
+                          frames.push_back(dt);
+                          engine::Runtime::Step(static_cast<float>(dt));
+                      },
+                      [&](const std::string& file) -> std::optional<std::string> {
+                          shots.push_back(file);
+                          if (file == "full.png") return std::string("disk full");
+                          return std::nullopt;
+                      }});
+    auto parsed = app::ParseScenario("start\nframes 2\nseconds 0.1 0.05\nscreenshot a.png\nexpect text Counter 4\nscreenshot full.png\n");
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(runner.Run(parsed.commands), app::kScenarioFailed);
+    EXPECT_EQ(frames, (std::vector<double>{0.25, 0.25, 0.05, 0.05}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "full.png"}));
+    EXPECT_TRUE(Printed("screenshot written: a.png\n")) << Output();
+    EXPECT_TRUE(Printed("FAIL line 6: screenshot full.png\n  found: no screenshot written: disk full\n")) << Output();
 }
 
 // --- scenes and time
@@ -532,6 +619,19 @@ TEST_F(DriverTest, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
         EXPECT_EQ(Main({"--headless", "--frames", "1", "--dt", dt}), 2);
         EXPECT_NE(err.str().find("--dt"), std::string::npos) << err.str();
     }
+}
+
+TEST_F(DriverTest, WidthAndHeightSizeTheHeadlessScreenToo) {
+    auto prefs = TempFile("screen-size.json");
+    std::filesystem::remove(prefs);
+    EXPECT_EQ(Main({"--headless", "--frames", "1", "--prefs", prefs.string(), "--width", "1024", "--height", "768"}), 0)
+        << err.str();
+    EXPECT_EQ(engine::Screen::width(), 1024);
+    EXPECT_EQ(engine::Screen::height(), 768);
+    EXPECT_EQ(Main({"--headless", "--frames", "1", "--prefs", prefs.string()}), 0) << err.str();
+    EXPECT_EQ(engine::Screen::width(), 1920);  // the headless screen's own size when none is given
+    EXPECT_EQ(engine::Screen::height(), 1080);
+    std::filesystem::remove(prefs);
 }
 
 TEST_F(DriverTest, AFolderAsThePreferencesFileIsAUsageErrorAndMovesNothing) {

@@ -1,5 +1,8 @@
 // Hit testing and pointer clicks through the event system.
 
+#include <string>
+#include <vector>
+
 #include "engine/input/InputFeed.h"
 #include "engine/ui/UiEvents.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -68,6 +71,23 @@ TEST_F(UiEventsTest, NestedCanvasTakesPressesByItsOwnOrderAndTheLastEnabledOfARa
     first->object().SetActive(false);
     first->object().SetActive(true);
     EXPECT_EQ(UiEvents::ButtonAt(At(0, 0)), a);
+}
+
+TEST_F(UiEventsTest, AFrontEndCoverTakesThePressBeforeTheUi) {
+    auto* canvas = MakeCanvas();
+    Button* play = MakeButton(canvas->object(), "Play", {0, 0});
+    UiEvents::SetCover([](engine::Vector2 p) { return p.x < 960 ? std::string("the kit") : std::string(); });
+    UiEvents::Hit covered = UiEvents::HitAt(At(-50, 0));
+    EXPECT_EQ(covered.cover, "the kit");
+    EXPECT_EQ(covered.target, nullptr);
+    EXPECT_EQ(UiEvents::ButtonAt(At(-50, 0)), nullptr);
+    EXPECT_TRUE(UiEvents::IsPointerOverUI(At(-50, 0)));  // the UI is still there, under the cover
+    UiEvents::Hit open = UiEvents::HitAt(At(50, 0));
+    EXPECT_EQ(open.cover, "");
+    EXPECT_EQ(open.target, &play->object());
+    EXPECT_EQ(open.button, play);
+    UiEvents::SetCover(nullptr);
+    EXPECT_EQ(UiEvents::ButtonAt(At(-50, 0)), play);
 }
 
 TEST_F(UiEventsTest, ImagesInsideAButtonGiveTheButtonOtherImagesBlockIt) {
