@@ -24,6 +24,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/CoinManager.h"
 #include "tests/desktop/WindowSupport.h"
@@ -272,6 +273,33 @@ TEST_F(WindowTest, FingerOnTheStickMovesAndJumpButtonHolds) {
     Frames(2);
     EXPECT_EQ(engine::TouchControls::GetAxis("Joystick Move X"), 0);
     EXPECT_FALSE(engine::TouchControls::GetButton("Jump"));
+}
+
+TEST_F(WindowTest, TheKitDrawnOverAButtonTakesItsPressAndTheHitTestSaysSo) {
+    Frames(2);
+    engine::Object* add = Named("addCoinsButton");
+    ASSERT_NE(add, nullptr);
+    auto layout = desktop::TouchOverlay::LayoutFor(app.width(), app.height());
+    // The button moved under the stick, which is drawn over the UI.
+    auto* rect = add->GetComponent<engine::UiRect>();
+    rect->anchoredPosition = rect->anchoredPosition + (layout.stick.centre - rect->ScreenRect().center()) *
+                                                          (1.0f / rect->ScreenScale().x);
+    ASSERT_TRUE(layout.stick.Contains(rect->ScreenRect().center()));
+    int clicks = 0;
+    add->GetComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    EXPECT_EQ(engine::UiEvents::HitAt(rect->ScreenRect().center()).cover, "the on-screen kit's stick");
+    Click(rect->ScreenRect().center());
+    Frames(3);
+    EXPECT_EQ(clicks, 0);
+    // On the look area, which lies beneath the UI, the button has the press.
+    rect->anchoredPosition = rect->anchoredPosition +
+                             (engine::Vector2{layout.look.x + layout.look.width * 0.5f, layout.look.height * 0.5f} -
+                              rect->ScreenRect().center()) *
+                                 (1.0f / rect->ScreenScale().x);
+    EXPECT_EQ(engine::UiEvents::HitAt(rect->ScreenRect().center()).button, add->GetComponent<engine::Button>());
+    Click(rect->ScreenRect().center());
+    Frames(3);
+    EXPECT_EQ(clicks, 1);
 }
 
 // --- ads over the game
