@@ -314,7 +314,7 @@ TEST_F(ScenarioRunnerTest, ExpectHitPassesForTheTopmostElementAndNamesWhatTakesT
     engine::UiEvents::SetCover([](engine::Vector2 p) { return p.x > 600 ? std::string("the kit's button") : std::string(); });
     EXPECT_EQ(Run("load HitScreen\nexpect hit Canvas/Free\n"), app::kScenarioFailed);
     engine::UiEvents::SetCover(nullptr);
-    EXPECT_TRUE(Printed("a press at its centre (640.6, 300) goes to the kit's button")) << Output();
+    EXPECT_TRUE(Printed("a press at its centre (608.3, 300) goes to the kit's button")) << Output();
 }
 
 TEST_F(ScenarioRunnerTest, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {

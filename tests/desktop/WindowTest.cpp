@@ -276,7 +276,16 @@ TEST_F(WindowTest, FingerOnTheStickMovesAndJumpButtonHolds) {
 }
 
 TEST_F(WindowTest, TheKitDrawnOverAButtonTakesItsPressAndTheHitTestSaysSo) {
+    SDL_Event touch{};  // a first touch shows the kit
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.fingerId = 5;
+    touch.tfinger.x = 0.5f;
+    touch.tfinger.y = 0.1f;
+    Push(touch);
+    touch.type = SDL_FINGERUP;
+    Push(touch);
     Frames(2);
+    ASSERT_TRUE(app.kitShown());
     engine::Object* add = Named("addCoinsButton");
     ASSERT_NE(add, nullptr);
     auto layout = desktop::TouchOverlay::LayoutFor(app.width(), app.height());
