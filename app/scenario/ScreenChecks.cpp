@@ -87,6 +87,32 @@ std::optional<std::string> PressProblem(const engine::Object& object) {
     return fmt::format("{} reaches '{}'", at, PathOf(*hit.target));
 }
 
+bool BehindScreenPanel(const engine::Object& object) {
+    const auto* rect = object.GetComponent<engine::UiRect>();
+    if (!rect) return false;
+    engine::UiEvents::Hit hit = engine::UiEvents::HitAt(rect->ScreenRect().center());
+    if (!hit.target || InsideOf(hit.target, object)) return false;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    for (const engine::Object* o = hit.target; o; o = o->Parent()) {
+        const engine::Canvas* canvas = o->GetComponent<engine::Canvas>();
+        // A root canvas's own rect is the screen: it is a panel only when it takes presses itself.
+        if (canvas && !canvas->parentCanvas() && o != hit.target) return false;
+        const auto* panel = o->GetComponent<engine::UiRect>();
+        if (!panel) continue;
+        // The screen as the canvas lays it out: its reference rectangle, centred (on a screen
+        // of another shape the bands beside it stay empty).
+        float fillW = w, fillH = h;
+        if (const engine::Canvas* root = panel->canvas()) {
+            fillW = std::min(w, root->referenceResolution.x * root->ScaleFactor());
+            fillH = std::min(h, root->referenceResolution.y * root->ScaleFactor());
+        }
+        const engine::Rect r = panel->ScreenRect();
+        const float left = (w - fillW) * 0.5f + 0.5f, bottom = (h - fillH) * 0.5f + 0.5f;
+        if (r.x <= left && r.y <= bottom && r.xMax() >= w - left && r.yMax() >= h - bottom) return true;
+    }
+    return false;
+}
+
 std::vector<const engine::Object*> PressableButtons() {
     std::vector<const engine::Object*> out;
     for (engine::Canvas* canvas : engine::UiEvents::CanvasesInDrawOrder())

@@ -21,6 +21,10 @@ namespace app {
 // Why a press at the centre of the object's rect on screen does not reach it (or an element
 // inside it), naming what takes the press instead; nullopt when it does.
 std::optional<std::string> PressProblem(const engine::Object& object);
+// Whether a press at the object's centre goes to a panel that fills the screen, drawn over it
+// (settings, a confirmation, the pause menu): such a panel is modal, and what is under it is
+// meant to wait.
+bool BehindScreenPanel(const engine::Object& object);
 // The active, enabled, interactable buttons with a rect, on the canvases drawn, in draw order.
 std::vector<const engine::Object*> PressableButtons();
 

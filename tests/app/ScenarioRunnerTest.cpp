@@ -13,6 +13,7 @@
 
 #include "app/Driver.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/scenario/ScreenChecks.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -315,6 +316,30 @@ TEST_F(ScenarioRunnerTest, ExpectHitPassesForTheTopmostElementAndNamesWhatTakesT
     EXPECT_EQ(Run("load HitScreen\nexpect hit Canvas/Free\n"), app::kScenarioFailed);
     engine::UiEvents::SetCover(nullptr);
     EXPECT_TRUE(Printed("a press at its centre (608.3, 300) goes to the kit's button")) << Output();
+}
+
+TEST_F(ScenarioRunnerTest, TextFitsWhenItsWrappedLinesFitTheRect) {
+    // DejaVu Sans at 36 px: "Apple Tree" is 195 px wide, a line 42 px high.
+    EXPECT_NEAR(app::ApproximateTextSize("Apple Tree", 36, 1000).x, 195, 1);
+    EXPECT_NEAR(app::ApproximateTextSize("Apple Tree", 36, 1000).y, 42, 0.5);
+    EXPECT_NEAR(app::ApproximateTextSize("Apple Tree", 36, 150).y, 84, 0.5);  // "Tree" wraps
+    EXPECT_NEAR(app::ApproximateTextSize("a\nb", 36, 1000).y, 84, 0.5);
+
+    engine::Screen::SetSize(1920, 1080);  // one screen pixel a unit
+    auto* canvas = Object::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* rect = Element(canvas, "Name", {0, 0}, {200, 50});
+    auto* label = rect->object().AddComponent<engine::Label>();
+    label->text = "Apple Tree";
+    EXPECT_EQ(app::TextFitProblem(*label), std::nullopt);
+    rect->size = {150, 50};  // two lines, one too many
+    EXPECT_EQ(app::TextFitProblem(*label), "the text \"Apple Tree\" at 36 px takes 102.5 x 83.9 px, its rect is 150 x 50");
+    rect->size = {150, 90};
+    EXPECT_EQ(app::TextFitProblem(*label), std::nullopt);
+    label->text = "Pumpkinpumpkin";  // one word wider than its rect stands out of it
+    EXPECT_NE(app::TextFitProblem(*label), std::nullopt);
+    std::vector<const engine::TextLabel*> drawn = app::DrawnLabels();
+    EXPECT_EQ(drawn, (std::vector<const engine::TextLabel*>{label}));
 }
 
 TEST_F(ScenarioRunnerTest, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
