@@ -142,7 +142,27 @@ void Ads_Manager::UpdateConsent() { Sdk::SetHasUserConsent(engine::Preferences::
 
 void Ads_Manager::OnSdkInitialized(zentara::SdkConfiguration) {
     Log::Info("InitSuccess");
-    if (!IsOnline()) return;
+    if (!IsOnline()) {
+        // Nothing that the game shows opens the no-internet panel, so the service itself waits
+        // for the connection: otherwise rewarded videos would never work again in this run.
+        if (!adInitialized && !waitingForConnection) StartRoutine(RegisterOnceOnline());
+        return;
+    }
+    RegisterFormats();
+}
+
+engine::Routine Ads_Manager::RegisterOnceOnline() {
+    waitingForConnection = true;
+    co_await engine::WaitUntil([this] { return IsOnline(); });
+    waitingForConnection = false;
+    if (adInitialized) co_return;  // a ready report came while online meanwhile
+    Log::Info("Zentara online again: registering the ad handlers");
+    RegisterFormats();
+    const RemoteConfigurationSetting* remote = Remote();
+    if (remote && remote->adInitializattion) LoadAllAds();
+}
+
+void Ads_Manager::RegisterFormats() {
     if (!isKelvaneBanner) {
         InitializeSmallBanner();
         if (isDoubleBannerBanner) InitializeSmallBanner2();
@@ -188,7 +208,13 @@ void Ads_Manager::ShowRewardedVideo(RewardUserDelegate callback) {
     // A video whose reward event would find no handler could never pay: not ready.
     if (registered.rewarded && Sdk::IsRewardedAdReady(ZentaraRewarded)) {
         Log::Info("Reward Zentara Will Display");
-        NotifyReward = std::move(callback);
+        if (rewardedOnScreen) {
+            // The SDK refuses it; the video playing keeps its callback and pays when watched.
+            ++refusedRewardedShows;
+        } else {
+            NotifyReward = std::move(callback);
+            rewardedOnScreen = true;
+        }
         Sdk::ShowRewardedAd(ZentaraRewarded);
     } else {
         Log::Info("Reward Zentara Not Loaded");

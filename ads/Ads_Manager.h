@@ -271,7 +271,17 @@ private:
     // The paid-event line of the second network's formats.
     static void LogPaidEvent(const char* text, const kelvane::AdValue& value);
 
+    // The handler steps of a ready report while online: every allowed format's handlers, the first video.
+    void RegisterFormats();
+    // Ready while offline: once the connection is back, what the no-internet retry would do.
+    engine::Routine RegisterOnceOnline();
+
     bool readyHandlerSubscribed = false;  // one subscription, however often the SDK starts
+    bool waitingForConnection = false;    // RegisterOnceOnline is running
+    // A rewarded video this service showed is on screen: neither hidden nor failed to display.
+    bool rewardedOnScreen = false;
+    // Shows asked while it plays; the SDK refuses each ("already showing") and the video plays on.
+    int refusedRewardedShows = 0;
     struct Registered {
         bool banner = false, banner2 = false, mrec = false, interstitial = false, rewarded = false, appOpen = false;
     } registered;  // each format's handlers are registered once per service

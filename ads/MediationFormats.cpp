@@ -249,6 +249,17 @@ void Ads_Manager::OnRewardedAdFailedEvent(std::string, zentara::ErrorInfo error)
 
 void Ads_Manager::OnRewardedAdFailedToDisplayEvent(std::string, zentara::ErrorInfo error, zentara::AdInfo) {
     Log::Info("Rewarded ad failed to display with error code: " + Code(error));
+    // With no video of ours on screen this answers a refusal after the video it met was hidden:
+    // that video's late reward may still come, so its callback stays.
+    if (rewardedOnScreen) {
+        if (refusedRewardedShows > 0 && error.code == zentara::ErrorCode::AdAlreadyShowing) {
+            --refusedRewardedShows;  // a second show refused: the video on screen plays on
+        } else {
+            // Nothing of this show reached the screen, so no later reward event may pay for it.
+            NotifyReward = {};
+            rewardedOnScreen = false;
+        }
+    }
     LoadRewardedVideo();
 }
 
@@ -259,6 +270,8 @@ void Ads_Manager::OnRewardedAdClickedEvent(std::string, zentara::AdInfo) {
 
 void Ads_Manager::OnRewardedAdDismissedEvent(std::string, zentara::AdInfo) {
     Log::Info("Rewarded ad dismissed");
+    rewardedOnScreen = false;
+    refusedRewardedShows = 0;  // the SDK answers any still pending as refusals of nothing on screen
     LiftAudioPause();
     LoadRewardedVideo();
 }

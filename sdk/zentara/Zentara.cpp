@@ -235,9 +235,11 @@ void RaiseRewardNow(const std::string& slot) {
     RewardedEvents::OnAdReceivedRewardEvent(SlotNamed(slot).unit, Reward{"coins", 1}, InfoFor(slot));
 }
 
-void RaiseDisplayFailedNow(const std::string& slot, ErrorCode code) {
+// `ofShow` names the show whose display failed; a refused show has none and
+// leaves the ad on screen alone.
+void RaiseDisplayFailedNow(const std::string& slot, ErrorCode code, std::optional<uint64_t> ofShow) {
     const std::string unit = SlotNamed(slot).unit;
-    if (S().showing && S().showing->slot == slot) S().showing.reset();
+    if (ofShow && *ofShow == S().showId && S().showing && S().showing->slot == slot) S().showing.reset();
     ErrorInfo error{code, fmt::format("simulated display failure ({})", ErrorCodeText(code))};
     AdInfo info = InfoFor(slot);
     switch (KindOf(slot)) {
@@ -287,8 +289,9 @@ void Show(const std::string& adUnit) {
     const auto& t = sdk::CurrentTimings();
     Slot& s = SlotNamed(slot);
     if (!s.loaded || S().showing) {
+        // Refused: the ad on screen, if any, plays on with its own events.
         ErrorCode code = S().showing ? ErrorCode::AdAlreadyShowing : ErrorCode::AdNotReady;
-        sdk::Deliver([slot, code] { RaiseDisplayFailedNow(slot, code); }, t.showLatency);
+        sdk::Deliver([slot, code] { RaiseDisplayFailedNow(slot, code, std::nullopt); }, t.showLatency);
         return;
     }
     s.loaded = false;
@@ -297,7 +300,7 @@ void Show(const std::string& adUnit) {
     S().showing = ShowingAd{slot, engine::Time::unscaledTimePrecise(), false};
 
     if (scripted && scripted->kind == ShowOutcome::Fail) {
-        sdk::Deliver([slot, code = scripted->code] { RaiseDisplayFailedNow(slot, code); }, t.showLatency);
+        sdk::Deliver([slot, id, code = scripted->code] { RaiseDisplayFailedNow(slot, code, id); }, t.showLatency);
         return;
     }
     sdk::Deliver([slot] { RaiseDisplayedNow(slot); }, t.showLatency);
@@ -531,7 +534,8 @@ void Script::RaiseRevenue(const std::string& slot, double revenue) {
 void Script::RaiseHidden(const std::string& slot) { Post(slot, RaiseHiddenNow); }
 void Script::RaiseReward(const std::string& slot) { Post(slot, RaiseRewardNow); }
 void Script::RaiseDisplayFailed(const std::string& slot, ErrorCode code) {
-    sdk::Deliver([slot, code] { RaiseDisplayFailedNow(slot, code); });
+    // Raised as the failure of whatever the slot has on screen.
+    sdk::Deliver([slot, code] { RaiseDisplayFailedNow(slot, code, S().showId); });
 }
 
 }  // namespace zentara

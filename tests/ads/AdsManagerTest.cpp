@@ -306,21 +306,56 @@ TEST_F(AdsManagerTest, RewardedVideoRequests) {
     }
 }
 
-// With the handlers not registered (SDK ready while offline) a video could load and show but never pay.
-TEST_F(AdsManagerTest, AVideoWithoutItsHandlersIsNotReady) {
+// Ready while offline: nothing opens the no-internet panel, so once the connection is back the
+// service registers the handlers and loads the ads itself, as the panel's retry would, without
+// starting the SDK again.
+TEST_F(AdsManagerTest, BackOnlineAfterAnOfflineStartTheHandlersAreRegisteredAndVideosPay) {
     Application::SetInternetReachable(false);
+    corvane::Script::Publish(AllOn());
     MakeService();
-    Frames(3);
+    Frames(60);  // ready and the remote answer (cached) while offline
+    ASSERT_FALSE(ads->IsAdInitialized());
+    ASSERT_EQ(zentara::RewardedEvents::OnAdReceivedRewardEvent.Count(), 0);
+    const int rectangles = Journal("mediation create mrec");
+
     Application::SetInternetReachable(true);
-    ads->ShowRewardedVideo([] {});  // requests one
+    Frames(1);
+    EXPECT_TRUE(ads->IsAdInitialized());
+    EXPECT_TRUE(log->Contains("Initial Reward Zentara"));
+    EXPECT_EQ(zentara::RewardedEvents::OnAdReceivedRewardEvent.Count(), 1);
+    EXPECT_EQ(Journal("mediation load rewarded"), 1);
+    EXPECT_EQ(Journal("mediation load interstitial"), 1);  // refused offline, loaded now
+    EXPECT_EQ(Journal("mediation create mrec"), rectangles + 1);
+    EXPECT_EQ(Journal("mediation start"), 1);
+
+    // The retry button pressed later changes nothing of that: every handler once.
+    ads->RefreshInternet();
     Frames(3);
-    ASSERT_TRUE(zentara::Sdk::IsRewardedAdReady(ads->ZentaraRewarded));
+    EXPECT_EQ(zentara::RewardedEvents::OnAdReceivedRewardEvent.Count(), 1);
+    EXPECT_EQ(Journal("mediation start"), 1);
+
     int paid = 0;
+    Script::SetNextShow("rewarded", {zentara::ShowOutcome::Reward});
     ads->ShowRewardedVideo([&] { ++paid; });
-    Frames(3);
-    EXPECT_EQ(Journal("mediation show rewarded"), 0);
-    EXPECT_EQ(Logged("Reward Zentara Not Loaded"), 2);
-    EXPECT_EQ(paid, 0);
+    Frames(2);
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(log->Contains("Reward Zentara Not Loaded"));
+}
+
+// As the retry does, the remote master switch decides whether the other formats load.
+TEST_F(AdsManagerTest, BackOnlineWithAdsSwitchedOffRemotelyRegistersTheHandlersOnly) {
+    Application::SetInternetReachable(false);
+    auto answer = AllOn();
+    answer["adInitialization"] = false;
+    corvane::Script::Publish(answer);
+    MakeService();
+    Frames(60);
+    Application::SetInternetReachable(true);
+    Frames(1);
+    EXPECT_TRUE(ads->IsAdInitialized());
+    EXPECT_EQ(Journal("mediation load rewarded"), 1);
+    EXPECT_EQ(Journal("mediation create"), 0);
+    EXPECT_EQ(Journal("mediation load interstitial"), 0);
 }
 
 // --- the reward callback
@@ -381,6 +416,78 @@ TEST_F(AdsManagerTest, TheLastShownCallbackIsTheOneThatPaysAndOnlyOnce) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Logged("Rewarded ad received reward"), 2);
+}
+
+// A show whose video never reached the screen disarms its callback: no reward event that
+// comes later pays for it, whether a late duplicate of an earlier video's or a stray one.
+TEST_F(AdsManagerTest, ADisplayFailureDisarmsTheCallback) {
+    struct Case {
+        const char* name;
+        bool interstitialOnScreen;  // the rewarded show is refused ("already showing") because of it
+        float strayAfter;           // seconds from the failure to the stray reward event
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"display failed, then a late duplicate of the paid reward", false, 0, "DisplayFailed"},
+        {"display failed, then a stray reward 30 s later", false, 30, "DisplayFailed"},
+        {"refused while an interstitial plays", true, 0, "AdAlreadyShowing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime::Reset();
+        log->Clear();
+        Application::SetInternetReachable(true);
+        for (const auto& [slot, unit] : adstest::Units()) Script::NameAdUnit(unit, slot);
+        StartedService();
+        int first = 0, second = 0;
+        Script::SetNextShow("rewarded", {zentara::ShowOutcome::Reward});
+        ads->ShowRewardedVideo([&] { ++first; });
+        Frames(3);  // paid, closed, the next video loaded
+        ASSERT_EQ(first, 1);
+
+        if (c.interstitialOnScreen) ads->ShowInterstitial();
+        else Script::SetNextShow("rewarded", {zentara::ShowOutcome::Fail, zentara::ErrorCode::DisplayFailed});
+        ads->ShowRewardedVideo([&] { ++second; });
+        Frames(1);
+        ASSERT_TRUE(log->Contains(std::string("Rewarded ad failed to display with error code: ") + c.failure));
+        Frames(static_cast<int>(std::lround(c.strayAfter * 10)), 0.1f);
+        Script::RaiseReward("rewarded");
+        Script::RaiseReward("rewarded");
+        Frames(1);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(Logged("Rewarded ad received reward"), 3);
+    }
+}
+
+// A second show asked while a video plays fails ("already showing"); the video on screen keeps
+// its state and its callback, pays when watched to its end and closes.
+TEST_F(AdsManagerTest, ASecondShowWhileAVideoPlaysLeavesThatVideoAlone) {
+    StartedService();
+    sdk::Timings live;
+    live.rewardAfter = 3;  // an unscripted video earns after 3 s of watching
+    sdk::UseTimings(live);
+    int first = 0, second = 0, third = 0;
+    ads->ShowRewardedVideo([&] { ++first; });
+    Frames(5, 0.1f);
+    ads->ShowRewardedVideo([&] { ++second; });  // none ready: one is requested
+    Frames(2, 0.1f);
+    ASSERT_TRUE(zentara::Sdk::IsRewardedAdReady(ads->ZentaraRewarded));
+    ads->ShowRewardedVideo([&] { ++second; });  // ready, but the first still plays
+    Frames(2, 0.1f);
+    EXPECT_TRUE(log->Contains("Rewarded ad failed to display with error code: AdAlreadyShowing"));
+    ASSERT_TRUE(zentara::Showing().has_value());
+    Frames(25, 0.1f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(Logged("Rewarded ad dismissed"), 1);
+    EXPECT_FALSE(zentara::Showing().has_value());
+
+    // Nothing is left over: the next video shows and pays as usual.
+    ads->ShowRewardedVideo([&] { ++third; });
+    Frames(35, 0.1f);
+    EXPECT_EQ(third, 1);
+    EXPECT_EQ(first + second, 1);
 }
 
 TEST_F(AdsManagerTest, ACallbackNeverOutlivesTheObjectItPaysInto) {
@@ -627,7 +734,40 @@ TEST_F(AdsManagerTest, AMissingRemoteSettingReadsAsSwitchedOffAndIsLoggedOnce) {
     EXPECT_EQ(Journal("mediation load interstitial"), 0);
 }
 
-// --- the SDK stand-in's delivery
+// --- the SDK stand-in
+
+// The stand-in refuses a show while an ad is on screen and leaves that ad playing: its reward and
+// its close still come, and the refused show does not use up the video that was loaded.
+TEST_F(AdsManagerTest, TheStandInRefusesASecondShowAndPlaysTheFirstToItsEnd) {
+    sdk::Timings live;
+    live.rewardAfter = 3;
+    sdk::UseTimings(live);
+    const std::string unit = adstest::Units().at("rewarded");
+    std::vector<std::string> events;
+    zentara::RewardedEvents::OnAdReceivedRewardEvent.Add(
+        [&](std::string, zentara::Reward, zentara::AdInfo) { events.emplace_back("reward"); });
+    zentara::RewardedEvents::OnAdHiddenEvent.Add([&](std::string, zentara::AdInfo) { events.emplace_back("hidden"); });
+    zentara::RewardedEvents::OnAdDisplayFailedEvent.Add([&](std::string, zentara::ErrorInfo error, zentara::AdInfo) {
+        events.push_back("failed " + zentara::ErrorCodeText(error.code));
+    });
+    zentara::Sdk::InitializeSdk();
+    zentara::Sdk::LoadRewardedAd(unit);
+    Frames(2);
+    zentara::Sdk::ShowRewardedAd(unit);
+    Frames(5, 0.1f);
+    zentara::Sdk::LoadRewardedAd(unit);  // another one loads while the first plays
+    Frames(1, 0.1f);
+    zentara::Sdk::ShowRewardedAd(unit);
+    Frames(1, 0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed AdAlreadyShowing"}));
+    ASSERT_TRUE(zentara::Showing().has_value());
+    EXPECT_EQ(zentara::Showing()->slot, "rewarded");
+    Frames(30, 0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed AdAlreadyShowing", "reward", "hidden"}));
+    EXPECT_FALSE(zentara::Showing().has_value());
+    EXPECT_TRUE(zentara::Sdk::IsRewardedAdReady(unit));
+}
+
 
 TEST_F(AdsManagerTest, EventsFromAnotherThreadRunOnTheMainThreadAtTheNextDrain) {
     StartedService();
