@@ -231,7 +231,10 @@ void UIManager::StartPose(size_t index) {
         engine::Log::Warning("UIManager: no pose marker " + std::to_string(index));
         return;
     }
-    StartRoutine(SellPoseSequence(playerPoses[index]));
+    // Two sequences at once would fight over the camera, and the first would give the controls
+    // back while the second still turns it. The new one disables them again at its start.
+    StopRoutine(poseRoutine);
+    poseRoutine = StartRoutine(SellPoseSequence(playerPoses[index]));
 }
 
 engine::Routine UIManager::SellPoseSequence(engine::Handle<engine::Object> pose) {

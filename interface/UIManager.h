@@ -110,4 +110,6 @@ private:
     engine::Routine ParticleRoutine();
     engine::Routine SellPoseSequence(engine::Handle<engine::Object> pose);
     void StartPose(size_t index);
+
+    engine::RoutineHandle poseRoutine;  // the pose sequence running; a new pose stops it
 };

@@ -199,6 +199,30 @@ TEST_F(UIManagerTest, APoseTurnsTheCameraTargetOverHalfASecondAndHandsTheControl
     EXPECT_TRUE(player->GetComponent<Velkor::VelkorInputs>()->enabled());
 }
 
+// Two quick presses: the second pose stops the first, which would otherwise hand the controls
+// back while the second still turns the camera.
+TEST_F(UIManagerTest, ANewPoseStopsTheOneRunning) {
+    player->AddComponent<engine::CharacterController>();
+    auto* controller = player->AddComponent<Velkor::ThirdPersonController>();
+    Object* target = Make("VistrelCameraTarget");
+    controller->VistrelCameraTarget = target;
+    hub->playerPoses[2]->transform().SetPosition({6, 0, 3});
+    hub->playerPoses[2]->transform().SetEulerAngles({0, 90, 0});
+    Frames(1);
+    hub->BuyPose();
+    Frames(2, 0.1f);  // turning toward the seed stand
+    hub->SellPose();
+    EXPECT_EQ(player->transform().position(), (Vector3{6, 0, 3}));
+    Frames(5, 0.1f);  // the first sequence would have ended by now
+    EXPECT_FALSE(controller->enabled());
+    EXPECT_FALSE(player->GetComponent<Velkor::VelkorInputs>()->enabled());
+    Frames(4, 0.1f);
+    EXPECT_TRUE(controller->enabled());
+    EXPECT_TRUE(player->GetComponent<Velkor::VelkorInputs>()->enabled());
+    EXPECT_NEAR(target->transform().eulerAngles().y, 90.0f, 0.01f);
+    EXPECT_NEAR(controller->targetYaw(), 90.0f, 0.01f);
+}
+
 TEST_F(UIManagerTest, TheFirstHubStaysRegistered) {
     auto* later = Make("Later")->AddComponent<UIManager>();
     EXPECT_EQ(UIManager::Instance.get(), hub);
