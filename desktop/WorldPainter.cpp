@@ -223,12 +223,10 @@ void WorldPainter::ReadLook() {
         ambientKnown_ = true;
     }
     look_.ambient = ambient_;
-    for (engine::Light* light : engine::Object::FindObjectsOfType<engine::Light>()) {
-        if (!light->enabled()) continue;
+    if (const engine::Light* light = engine::Light::Sun()) {
         look_.sun = light->color;
         look_.sunIntensity = light->intensity;
         look_.sunDirection = light->transform().forward();
-        break;
     }
 #endif
 }

@@ -376,8 +376,9 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::ExpectLight: {
             double found = 0;
             if (c.name == "sun") {
-                auto* sun = Object::FindObjectOfType<engine::Light>();
-                if (!sun) return std::string("no active light in the scene");
+                // The light the window lights the scene with.
+                const engine::Light* sun = engine::Light::Sun();
+                if (!sun) return std::string("no enabled light on an active object");
                 found = sun->intensity;
             } else if (c.name == "ambient") {
                 found = engine::RenderSettings::ambientIntensity();

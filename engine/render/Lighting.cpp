@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ LightingState& S() {
 }
 
 }  // namespace
+
+Light* Light::Sun() {
+    for (Light* light : Object::FindObjectsOfType<Light>())
+        if (light->enabled()) return light;
+    return nullptr;
+}
 
 Asset<Material> RenderSettings::skybox() { return S().skybox; }
 void RenderSettings::SetSkybox(Asset<Material> material) { S().skybox = std::move(material); }

@@ -15,6 +15,10 @@ class Light : public Component {
 public:
     float intensity = 1.0f;
     Color color = Color::white();
+
+    // The light that lights the scene: the first enabled light on an object active in the
+    // hierarchy, in creation order; null when there is none.
+    static Light* Sun();
 };
 
 class RenderSettings {

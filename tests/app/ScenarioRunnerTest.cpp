@@ -27,6 +27,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -523,6 +524,29 @@ TEST_F(ScenarioRunnerTest, ObjectExpectationsReadPoseChildrenAndComponents) {
                   "expect active Canvas/Buy false\n"),
               app::kScenarioPassed)
         << Output();
+}
+
+// The sun is the light the window lights the scene with: the first enabled light on an active object.
+TEST_F(ScenarioRunnerTest, ExpectLightSunReadsTheFirstEnabledLightOnAnActiveObject) {
+    engine::SceneManager::Register("RunnerLights", 2, [] {
+        auto* spare = Object::Create("Spare");  // first, but inactive
+        spare->AddComponent<engine::Light>()->intensity = 7;
+        spare->SetActive(false);
+        auto* lamp = Object::Create("Lamp");
+        auto* off = lamp->AddComponent<engine::Light>();  // first on an active object, but disabled
+        off->intensity = 5;
+        off->SetEnabled(false);
+        lamp->AddComponent<engine::Light>()->intensity = 0.8f;
+        Object::Create("Sun")->AddComponent<engine::Light>()->intensity = 1.2f;
+    });
+    EXPECT_EQ(Run("load RunnerLights\n"
+                  "expect light sun 0.8\n"
+                  "activate Spare true\n"
+                  "expect light sun 7\n"),
+              app::kScenarioPassed)
+        << Output();
+    EXPECT_EQ(Run("start\nexpect light sun 1\n"), app::kScenarioFailed) << Output();
+    EXPECT_TRUE(Printed("no enabled light on an active object")) << Output();
 }
 
 TEST_F(ScenarioRunnerTest, ExpectEnabledTakesQualifiedTypeNamesAndAnyCollider) {
