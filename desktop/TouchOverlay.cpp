@@ -13,7 +13,9 @@ using engine::Vector2;
 
 TouchOverlay::Layout TouchOverlay::LayoutFor(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float unit = std::min(w, h);
+    // The UI's own unit (the reference canvas's 1080 rows at its fit-inside scale),
+    // so the corners the kit owns are the same in the layout at every aspect.
+    const float unit = std::min(w / 1920.0f, h / 1080.0f) * 1080.0f;
     Layout l;
     l.stick = {{0.22f * unit, 0.22f * unit}, 0.13f * unit};
     l.jump = {{w - 0.11f * unit, 0.30f * unit}, 0.065f * unit};

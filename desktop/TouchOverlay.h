@@ -4,6 +4,9 @@
 // area (the right half of the screen) where a drag turns the camera. Pointers
 // are tracked by id (the mouse, or a finger), so a thumb on the stick and one
 // on the look area work together. Geometry in screen pixels, origin bottom-left.
+// In the UI's reference units (1920 x 1080) the kit owns the bottom-left
+// 378 x 378 (the stick) and the bottom-right 189 x 394 (the buttons): the
+// game's layout keeps out of them (kKitStickCorner, kKitButtonsCorner).
 
 #include <map>
 
@@ -13,6 +16,10 @@
 namespace desktop {
 
 class Painter2D;
+
+// The corners the kit covers, in reference units from the screen's corners.
+inline constexpr engine::Vector2 kKitStickCorner{378, 378};
+inline constexpr engine::Vector2 kKitButtonsCorner{189, 394};
 
 struct Circle {
     engine::Vector2 centre;

@@ -20,6 +20,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "interface/UIManager.h"
+#include "scenes/Layout.h"
 #include "scenes/TestSceneUi.h"
 #include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
@@ -50,8 +51,10 @@ void Configure(Ads_Manager& ads, const AdsConfiguration& c) {
 using engine::Color;
 using engine::Object;
 
+// A modal panel of the service: it covers the screen, its content in the middle.
 Object* Panel(Object* parent, const char* name, Color color) {
     Object* panel = MakeElement(parent, name, {0, 0}, {900, 600});
+    layout::Fill(panel);
     panel->AddComponent<engine::Image>()->color = color;
     panel->SetActive(false);
     return panel;
@@ -59,7 +62,7 @@ Object* Panel(Object* parent, const char* name, Color color) {
 
 void BuildPanels(Ads_Manager& ads, Object* host) {
     Object* root = Object::Create("AdPanels", &host->transform());
-    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = layout::kModalRank;
     root->AddComponent<engine::UiRect>();
 
     Object* adBreak = Panel(root, "adBreakPanel", Color::FromBytes(10, 10, 20, 240));
@@ -85,16 +88,23 @@ void BuildPanels(Ads_Manager& ads, Object* host) {
     ads.noInterntPanal = offline;
 }
 
-// A timer's root: a canvas with the count label and the hidden panel with its button.
-Object* TimerRoot(const char* name, engine::Vector2 at, Object** panel, engine::Button** button,
-                  engine::TextLabel** label) {
+// A timer's root: a layer with the count label and, under it, the hidden panel with its
+// button, hanging from the top edge `x` from the middle: beside the tutorial, clear of the
+// HUD's columns and of the stand and shop panels below.
+constexpr engine::Vector2 kTimerSize{220, 210};
+
+Object* TimerRoot(const char* name, float x, Object** panel, engine::Button** button, engine::TextLabel** label) {
     Object* root = Object::Create(name);
-    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::Canvas>()->sortingOrder = layout::kAdTimerRank;
     root->AddComponent<engine::UiRect>();
-    *label = MakeLabel(root, "countdownText", "", {at.x, at.y}, {420, 60});
-    *panel = MakeElement(root, "adPanel", {at.x, at.y - 140}, {420, 220});
-    (*panel)->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 70, 230);
-    Object* buttonObject = MakeButton(*panel, "adButton", "Watch", {0, -60}, "OnAdButtonClicked", [] {});
+    *label = MakeLabel(root, "countdownText", "", {x, -layout::kMargin}, {kTimerSize.x, 56});
+    layout::Anchor(&(*label)->object(), layout::kTop);
+    *panel = MakeElement(root, "adPanel", {x, -layout::kMargin - 64}, kTimerSize);
+    layout::Anchor(*panel, layout::kTop);
+    (*panel)->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 70, 240);
+    Object* buttonObject = MakeButton(*panel, "adButton", "Watch", {0, -47}, "OnAdButtonClicked", [] {});
+    buttonObject->GetComponent<engine::UiRect>()->size = {196, 88};
+    buttonObject->transform().Find("Text")->object().GetComponent<engine::UiRect>()->size = {196, 88};
     *button = buttonObject->GetComponent<engine::Button>();
     (*panel)->SetActive(false);  // shown when the count runs out
     return root;
@@ -137,24 +147,24 @@ void BuildAdsGamePlay() {
     Object* panel = nullptr;
     engine::Button* button = nullptr;
     engine::TextLabel* label = nullptr;
-    Object* cooldownRoot = TimerRoot("AdCooldownManager", {-700, 300}, &panel, &button, &label);
+    Object* cooldownRoot = TimerRoot("AdCooldownManager", -554, &panel, &button, &label);
     auto* cooldown = cooldownRoot->AddComponent<AdCooldownManager>();
     cooldown->adPanel = panel;
     cooldown->adButton = button;
     cooldown->countdownText = label;
 
-    Object* bonusRoot = TimerRoot("BonusRewardManager", {700, 300}, &panel, &button, &label);
+    Object* bonusRoot = TimerRoot("BonusRewardManager", 554, &panel, &button, &label);
     auto* bonus = bonusRoot->AddComponent<BonusRewardManager>();
     bonus->adPanel = panel;
     bonus->adButton = button;
     bonus->countdownText = label;
-    bonus->panelCountdownText = MakeLabel(panel, "panelCountdownText", "", {0, 60}, {200, 60});
+    bonus->panelCountdownText = MakeLabel(panel, "panelCountdownText", "", {0, 62}, {200, 50});
     bonus->rewardAmounts = {50, 100, 200};
     const char* highlights[] = {"rewardHighlight1", "rewardHighlight2", "rewardHighlight3"};
-    float x = -120;
+    float x = -70;
     for (const char* name : highlights) {
-        bonus->rewardHighlights.push_back(MakeElement(panel, name, {x, 0}, {60, 20}));
-        x += 120;
+        bonus->rewardHighlights.push_back(MakeElement(panel, name, {x, 22}, {50, 16}));
+        x += 70;
     }
 }
 

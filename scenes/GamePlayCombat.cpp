@@ -29,10 +29,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/Layout.h"
 
 namespace scenes {
 namespace {
@@ -149,10 +151,10 @@ Object* MakeElement(Object* parent, const char* name, Vector2 position, Vector2 
 }
 
 engine::Button* MakeButton(Object* parent, const char* name, const char* caption, Vector2 position) {
-    auto* element = MakeElement(parent, name, position, {260, 90});
+    auto* element = MakeElement(parent, name, position, {260, 96});
     element->AddComponent<engine::Image>()->color = Color::FromBytes(70, 120, 200);
     auto* button = element->AddComponent<engine::Button>();
-    auto* text = MakeElement(element, "Text", {0, 0}, {260, 90})->AddComponent<engine::Label>();
+    auto* text = MakeElement(element, "Text", {0, 0}, {260, 96})->AddComponent<engine::Label>();
     text->text = caption;
     text->fontSize = 32;
     return button;
@@ -321,7 +323,18 @@ PlayerInventory* BuildPlayer(Object* canvas) {
     melee->controller = controller;
     melee->colider = body;
 
-    auto* panel = MakeElement(canvas, "inventoryPanel", {-700, -380}, {900, 140});
+    // The captured enemies' tray: on the bottom edge between the kit's corners, growing upward a
+    // line at a time (ten buttons a line), so every one stays in reach.
+    auto* panel = MakeElement(canvas, "inventoryPanel", {0, layout::kMargin}, {1120, 112});
+    layout::Anchor(panel, layout::kBottom);
+    auto* trayImage = panel->AddComponent<engine::Image>();
+    trayImage->color = Color::FromBytes(20, 24, 34, 110);
+    trayImage->raycastTarget = false;  // taps between the buttons reach the garden
+    auto* grid = panel->AddComponent<engine::GridLayout>();
+    grid->cellSize = {layout::kMinButton, layout::kMinButton};
+    grid->spacing = {layout::kGap, layout::kGap};
+    grid->padding = {12, 12};
+    grid->fitHeight = true;
     auto* inventory = player->AddComponent<PlayerInventory>();
     inventory->inventoryPanel = &panel->transform();
     inventory->slotButtonPrefab = CapturedEnemyButton();
@@ -418,8 +431,9 @@ void BuildCombatGamePlay(Object* mainCamera) {
     engine::BuildScope scope;
     auto* canvas = Object::Create("CombatCanvas");
     canvas->AddComponent<engine::Canvas>();
-    engine::Button* collect = MakeButton(canvas, "collectButton", "Collect", {600, -250});
-    engine::Button* sell = MakeButton(canvas, "sellButton", "Sell", {600, -360});
+    // Right of the stand and shop panels, clear of the tray and the kit's buttons.
+    engine::Button* collect = MakeButton(canvas, "collectButton", "Collect", {590, 38});
+    engine::Button* sell = MakeButton(canvas, "sellButton", "Sell", {590, -74});
 
     BuildGround();
     BuildEnemyPath();

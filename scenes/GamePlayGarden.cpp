@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/InventoryItem.h"
 #include "garden/FiringZone.h"
@@ -30,6 +31,7 @@
 #include "garden/ScaleAnimator.h"
 #include "scenes/FoundationData.h"
 #include "scenes/GardenTemplates.h"
+#include "scenes/Layout.h"
 #include "scenes/TestSceneUi.h"
 
 namespace scenes {
@@ -136,11 +138,14 @@ engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
 void BuildRewardOffer() {
     // The shared offer panel with its watch button; every offer hides it on its first frame.
     auto* panel = Object::Create("watchAdPanel");
-    panel->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    panel->AddComponent<engine::Canvas>()->sortingOrder = layout::kPanelRank;
     panel->AddComponent<engine::UiRect>();
-    MakeLabel(panel, "Text", "Watch a video to plant a Klonkin here", {0, 60}, {900, 80});
+    // A card in the middle, where the stand and shop panels open.
+    MakeElement(panel, "Frame", {0, -23.5f}, {760, 300})->AddComponent<engine::Image>()->color =
+        Color::FromBytes(20, 60, 60, 240);
+    MakeLabel(panel, "Text", "Watch a video to plant a Klonkin here", {0, 40}, {720, 80});
     // Bound by the offer the player stands in.
-    auto* watch = MakeButton(panel, "watchButton", "Watch", {0, -60}, "RewardPlantTrigger.OnWatchAdClicked", [] {});
+    auto* watch = MakeButton(panel, "watchButton", "Watch", {0, -80}, "RewardPlantTrigger.OnWatchAdClicked", [] {});
 
     auto* offer = Object::Create("RewardPlantTrigger");
     offer->transform().SetPosition(kRewardOfferAt);

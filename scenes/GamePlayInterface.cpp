@@ -35,6 +35,7 @@
 #include "interface/UIManager.h"
 #include "scenes/FoundationData.h"
 #include "scenes/InterfaceData.h"
+#include "scenes/Layout.h"
 
 namespace scenes {
 namespace {
@@ -46,6 +47,7 @@ using engine::Vector3;
 using Action = TutorialManager::TutorialActionType;
 using Step = TutorialManager::TutorialStep;
 using Target = Step::TargetType;
+namespace plan = layout;
 
 // --- world positions
 constexpr Vector3 kStandVolume{4, 3, 4};
@@ -84,7 +86,7 @@ engine::TextLabel* Label(Object* parent, const std::string& name, const std::str
 // A button with its caption in a child "Text"; `call` names the handler it is bound to.
 engine::Button* Button(Object* parent, const std::string& name, const std::string& caption, Vector2 position,
                        const std::string& call = "", std::function<void()> onClick = nullptr,
-                       Vector2 size = {240, 80}) {
+                       Vector2 size = {240, 96}) {
     Object* object = Panel(parent, name, position, size, Color::FromBytes(70, 120, 200));
     auto* button = object->AddComponent<engine::Button>();
     if (onClick) button->onClick.AddPersistentListener(call, std::move(onClick));
@@ -130,6 +132,40 @@ engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
     return nullptr;
 }
 
+// --- the screen's plan (reference units)
+// Top band: the coin label at the left, the ad timers either side of the
+// tutorial, the banner in the middle above it. Right column: the HUD's
+// buttons. Left column: the inventory. Centre: the stand and shop panels.
+// Bottom: the captured tray between the kit's corners. Right of the panels:
+// the buttons of the place the cat stands on.
+constexpr Vector2 kHudButton{176, plan::kMinButton};
+constexpr float kHudPitch = plan::kMinButton + plan::kGap;
+constexpr Vector2 kCentrePanel{840, 553};     // every stand and shop panel fits in it
+constexpr float kCentrePanelY = -23.5f;       // from the screen's centre: 253 above, 300 below
+constexpr float kPlaceButtonsX = 590;         // Harvest, Collect, Sell: right of the panels
+
+// A HUD button in the right column, `row` places down from the top.
+engine::Button* HudButton(Object* canvas, const std::string& name, const std::string& caption, int row,
+                          const std::string& call, std::function<void()> onClick) {
+    engine::Button* b = Button(canvas, name, caption, {-plan::kMargin, -plan::kMargin - kHudPitch * row}, call,
+                               std::move(onClick), kHudButton);
+    plan::Anchor(&b->object(), plan::kTopRight);
+    return b;
+}
+
+// A panel of the centre, a layer of the panels' rank, opaque enough to read on.
+Object* CentrePanel(Object* parent, const std::string& name, Vector2 size, Color color) {
+    Object* panel = Panel(parent, name, {0, kCentrePanelY}, size, color);
+    plan::Layer(panel, plan::kPanelRank);
+    return panel;
+}
+
+// A panel's title at its top edge.
+void Title(Object* panel, const std::string& text, float width = 400) {
+    auto* title = Label(panel, "Title", text, {0, -8}, {width, 44});
+    plan::Anchor(&title->object(), plan::kTop);
+}
+
 // --- the hub
 
 UIManager* BuildHub(Object* canvas, Object* player) {
@@ -137,49 +173,53 @@ UIManager* BuildHub(Object* canvas, Object* player) {
     engine::Handle<UIManager> h(hub);
     hub->Player = player;
 
-    engine::Button* harvest = Button(canvas, "breakButton", "Harvest", {0, -300});
+    engine::Button* harvest = Button(canvas, "breakButton", "Harvest", {kPlaceButtonsX, 150}, "", nullptr, {260, 96});
     harvest->object().SetActive(false);
     hub->breakButton = harvest;
 
-    hub->coinParticle = Panel(canvas, "coinParticle", {-760, 470}, {60, 60}, Color::FromBytes(250, 210, 40));
+    hub->coinParticle = Panel(canvas, "coinParticle", {plan::kMargin, -plan::kMargin}, {60, 60}, Color::FromBytes(250, 210, 40));
+    plan::Anchor(hub->coinParticle.get(), plan::kTopLeft);
     hub->coinParticle->SetActive(false);
     hub->coinsEffect = Panel(canvas, "coinsEffect", {0, 200}, {300, 300}, Color::FromBytes(250, 210, 40, 160));
     hub->coinsEffect->SetActive(false);
 
-    Button(canvas, "pauseButton", "Pause", {840, 480}, "UIManager.Pause", [h] { h->Pause(); }, {140, 80});
-    Object* pause = Panel(canvas, "pausePanel", {0, 0}, {600, 520}, Color::FromBytes(20, 30, 50, 235));
-    Label(pause, "Title", "Paused", {0, 190});
-    Button(pause, "resumeButton", "Resume", {0, 80}, "UIManager.Resume", [h] { h->Resume(); });
-    Button(pause, "homeButton", "Home", {0, -30}, "UIManager.Home", [h] { h->Home(); });
-    Button(pause, "restartButton", "Restart", {0, -140}, "UIManager.Restart", [h] { h->Restart(); });
+    HudButton(canvas, "pauseButton", "Pause", 0, "UIManager.Pause", [h] { h->Pause(); });
+    // The pause menu: a modal layer over everything but a full-screen ad, dimming the game.
+    Object* pause = Panel(canvas, "pausePanel", {0, 0}, {plan::kWidth, plan::kHeight}, Color::FromBytes(10, 14, 24, 235));
+    plan::Fill(pause);
+    plan::Layer(pause, plan::kPauseRank);
+    Panel(pause, "Frame", {0, 40}, {600, 560}, Color::FromBytes(30, 42, 66));
+    Label(pause, "Title", "Paused", {0, 250}, {500, 60});
+    Button(pause, "resumeButton", "Resume", {0, 130}, "UIManager.Resume", [h] { h->Resume(); }, {320, 96});
+    Button(pause, "homeButton", "Home", {0, 18}, "UIManager.Home", [h] { h->Home(); }, {320, 96});
+    Button(pause, "restartButton", "Restart", {0, -94}, "UIManager.Restart", [h] { h->Restart(); }, {320, 96});
     pause->SetActive(false);
     hub->pausePanel = pause;
 
-    Object* unlock = Panel(canvas, "unlockPanel", {0, 0}, {640, 460}, Color::FromBytes(40, 40, 70, 235));
-    Label(unlock, "Title", "Unlock this slot", {0, 170});
-    hub->basePriceTxt = Label(unlock, "basePriceTxt", "", {-150, 60});
-    hub->remainigAds = Label(unlock, "remainigAds", "", {150, 60});
-    hub->coinUnlockButton = Button(unlock, "coinUnlockButton", "Buy", {-150, -60});
-    hub->watchAdButton = Button(unlock, "watchAdButton", "Watch", {150, -60});
-    Button(unlock, "closeButton", "Close", {0, -170}, "UIManager.HideUnlockPanel", [h] { h->HideUnlockPanel(); });
+    Object* unlock = CentrePanel(canvas, "unlockPanel", {640, 480}, Color::FromBytes(40, 40, 70, 240));
+    Title(unlock, "Unlock this slot");
+    hub->basePriceTxt = Label(unlock, "basePriceTxt", "", {-150, 90}, {280, 60});
+    hub->remainigAds = Label(unlock, "remainigAds", "", {150, 90}, {280, 60});
+    hub->coinUnlockButton = Button(unlock, "coinUnlockButton", "Buy", {-150, -20});
+    hub->watchAdButton = Button(unlock, "watchAdButton", "Watch", {150, -20});
+    Button(unlock, "closeButton", "Close", {0, -150}, "UIManager.HideUnlockPanel", [h] { h->HideUnlockPanel(); });
     unlock->SetActive(false);
     hub->unlockPanel = unlock;
 
-    Object* reward = Panel(canvas, "rewardPanel", {0, 0}, {640, 400}, Color::FromBytes(60, 30, 70, 235));
-    Label(reward, "Title", "Watch a video to take this Zorblin", {0, 130}, {600, 60});
-    Button(reward, "watchAdButton", "Watch", {0, 0}, "UIManager.OnWatchAdButton", [h] { h->OnWatchAdButton(); });
-    Button(reward, "closeButton", "Close", {0, -120}, "UIManager.CloseRewardPanel", [h] { h->CloseRewardPanel(); });
+    Object* reward = CentrePanel(canvas, "rewardPanel", {640, 420}, Color::FromBytes(60, 30, 70, 240));
+    Label(reward, "Title", "Watch a video to take this Zorblin", {0, 140}, {600, 60});
+    Button(reward, "watchAdButton", "Watch", {0, 10}, "UIManager.OnWatchAdButton", [h] { h->OnWatchAdButton(); });
+    Button(reward, "closeButton", "Close", {0, -122}, "UIManager.CloseRewardPanel", [h] { h->CloseRewardPanel(); });
     reward->SetActive(false);
     hub->rewardPanel = reward;
 
-    Button(canvas, "addCoinsButton", "+100", {840, 380}, "UIManager.addCoins", [h] { h->addCoins(); }, {140, 80});
-    Button(canvas, "gardenPoseButton", "Garden", {-840, 100}, "UIManager.GardenPose", [h] { h->GardenPose(); },
-           {160, 70});
-    Button(canvas, "buyPoseButton", "Seeds", {-840, 20}, "UIManager.BuyPose", [h] { h->BuyPose(); }, {160, 70});
-    Button(canvas, "sellPoseButton", "Market", {-840, -60}, "UIManager.SellPose", [h] { h->SellPose(); },
-           {160, 70});
+    HudButton(canvas, "addCoinsButton", "+100", 1, "UIManager.addCoins", [h] { h->addCoins(); });
+    HudButton(canvas, "gardenPoseButton", "Garden", 3, "UIManager.GardenPose", [h] { h->GardenPose(); });
+    HudButton(canvas, "buyPoseButton", "Seeds", 4, "UIManager.BuyPose", [h] { h->BuyPose(); });
+    HudButton(canvas, "sellPoseButton", "Market", 5, "UIManager.SellPose", [h] { h->SellPose(); });
 
-    auto* coins = Label(canvas, "CoinsLabel", "", {-760, 470}, {200, 60});
+    auto* coins = Label(canvas, "CoinsLabel", "", {plan::kMargin, -plan::kMargin}, {220, 64});
+    plan::Anchor(&coins->object(), plan::kTopLeft);
     coins->object().AddComponent<CoinUI>()->coinText = coins;
 
     Object* poses = Object::Create("playerPoses");
@@ -192,11 +232,16 @@ UIManager* BuildHub(Object* canvas, Object* player) {
 
 InventoryUI* BuildInventoryPanel(Object* canvas) {
     Object* holder = Element(canvas, "InventoryUI", {0, 0}, {0, 0});
+    plan::Fill(holder);  // the screen, so the column below hangs from its corner
     auto* ui = holder->AddComponent<InventoryUI>();  // beside the panel, so key I can reopen it
-    Object* panel = Panel(holder, "InventoryUi", {0, -440}, {1100, 200}, Color::FromBytes(20, 40, 20, 200));
-    Object* content = Element(panel, "contentPanel", {0, 0}, {1080, 190});
+    // A column at the left, under the coin label and above the kit's stick: five rows.
+    Object* panel = Panel(holder, "InventoryUi", {plan::kMargin, -104}, {284, 544}, Color::FromBytes(20, 40, 20, 225));
+    plan::Anchor(panel, plan::kTopLeft);
+    Object* content = Element(panel, "contentPanel", {0, 0}, {284, 544});
     auto* layout = content->AddComponent<engine::RowLayout>();
-    layout->vertical = false;
+    layout->vertical = true;
+    layout->spacing = 8;
+    layout->padding = {0, 12};
     ui->InventoryUi = panel;
     ui->itemSlotPrefab = InventoryRowTemplate();
     ui->contentPanel = &content->transform();
@@ -226,25 +271,29 @@ Kind* Stand(const char* name, Vector3 at, Color color) {
 }
 
 void BuildSeedStand(Object* canvas, UIManager* hub) {
-    Object* panel = Panel(canvas, "seedShop", {300, 0}, {760, 720}, Color::FromBytes(30, 50, 30, 235));
-    Label(panel, "Title", "Seeds", {0, 320});
-    Object* rows = Element(panel, "Rows", {0, -20}, {740, 620});
-    float y = 230;
+    Object* panel = CentrePanel(canvas, "seedShop", kCentrePanel, Color::FromBytes(30, 50, 30, 240));
+    Title(panel, "Seeds");
+    // Five rows of 88 with 16 between them, under the title.
+    Object* rows = Element(panel, "Rows", {0, -24}, {800, 504});
+    float y = 208;
     for (const std::string& id : kSeedStandItems) {
         engine::Asset<InventoryItem> item = CatalogueRecord(id);
-        Object* row = Panel(rows, id, {0, y}, {720, 110}, Color::FromBytes(50, 70, 50, 220));
+        Object* row = Panel(rows, id, {0, y}, {800, 88}, Color::FromBytes(50, 70, 50, 230));
         auto* ui = row->AddComponent<ShopItemUI>();
         ui->itemData = item;
-        ui->iconImage = Element(row, "iconImage", {-300, 0}, {90, 90})->AddComponent<engine::Image>();
-        ui->nameText = Label(row, "nameText", "", {-140, 0}, {200, 60});
-        ui->priceText = Label(row, "priceText", "", {30, 0}, {120, 60});
-        ui->buyButton = Button(row, "buyButton", "Buy", {220, 0}, "", nullptr, {160, 80});
+        ui->iconImage = Element(row, "iconImage", {-350, 0}, {76, 76})->AddComponent<engine::Image>();
+        ui->nameText = Label(row, "nameText", "", {-200, 0}, {200, 60});
+        ui->priceText = Label(row, "priceText", "", {-45, 0}, {100, 60});
+        ui->buyButton = Button(row, "buyButton", "Buy", {300, 0}, "", nullptr, {180, 88});
         ui->buyButtonText = ui->buyButton->object().transform().Find("Text")->object().GetComponent<engine::TextLabel>();
-        ui->adText = Label(row, "adText", "Watch a video", {220, -48}, {200, 30});
+        // The row's notes stand between the price and the button, one above the other.
+        ui->adText = Label(row, "adText", "Watch a video", {110, -21}, {200, 40});
+        ui->adText->fontSize = 24;
         ui->adText->object().SetActive(false);
-        ui->purchasedText = Label(row, "purchasedText", "Bought!", {220, 48}, {200, 30});
+        ui->purchasedText = Label(row, "purchasedText", "Bought!", {110, 21}, {200, 40});
+        ui->purchasedText->fontSize = 24;
         ui->purchasedText->object().SetActive(false);
-        y -= 120;
+        y -= 104;
     }
     panel->SetActive(false);
     hub->seedShop = panel;
@@ -253,11 +302,11 @@ void BuildSeedStand(Object* canvas, UIManager* hub) {
 }
 
 void BuildSellStand(Object* canvas) {
-    Object* panel = Panel(canvas, "sellPanel", {300, 0}, {700, 720}, Color::FromBytes(60, 45, 30, 235));
-    Label(panel, "Title", "Market", {0, 320});
-    Object* content = Element(panel, "contentPanel", {0, -20}, {680, 620});
+    Object* panel = CentrePanel(canvas, "sellPanel", kCentrePanel, Color::FromBytes(60, 45, 30, 240));
+    Title(panel, "Market");
+    Object* content = Element(panel, "contentPanel", {0, -24}, {800, 504});
     auto* layout = content->AddComponent<engine::RowLayout>();
-    layout->spacing = 10;
+    layout->spacing = 16;
     panel->SetActive(false);
 
     Object* builderObject = Element(canvas, "SellUIManager", {0, 0}, {0, 0});
@@ -279,25 +328,28 @@ struct PackData {
 void BuildRewardShop(Object* canvas) {
     Object* host = Element(canvas, "ShopManager", {0, 0}, {0, 0});
     auto* shop = host->AddComponent<ShopManager>();
-    Object* panel = Panel(host, "shopPanel", {0, 0}, {900, 700}, Color::FromBytes(40, 30, 60, 240));
+    Object* panel = CentrePanel(host, "shopPanel", kCentrePanel, Color::FromBytes(40, 30, 60, 245));
     engine::Handle<Object> p(panel);
-    Button(canvas, "rewardShopButton", "Shop", {840, 280}, "Object.SetActive(true)", [p] { p->SetActive(true); },
-           {140, 80});
-    Button(panel, "closeButton", "Close", {380, 310}, "Object.SetActive(false)", [p] { p->SetActive(false); },
-           {120, 60});
+    HudButton(canvas, "rewardShopButton", "Shop", 2, "Object.SetActive(true)", [p] { p->SetActive(true); });
+    Title(panel, "Reward shop");
+    // Close in the top-right corner, clear of the title.
+    engine::Button* close =
+        Button(panel, "closeButton", "Close", {-12, -12}, "Object.SetActive(false)", [p] { p->SetActive(false); },
+               {150, 88});
+    plan::Anchor(&close->object(), plan::kTopRight);
 
-    shop->currencyBtn = Button(panel, "currencyBtn", "Coins", {-250, 240}, "", nullptr, {200, 70});
-    shop->offerBtn = Button(panel, "offerBtn", "Offers", {0, 240}, "", nullptr, {200, 70});
-    shop->packsBtn = Button(panel, "packsBtn", "Packs", {250, 240}, "", nullptr, {200, 70});
-    shop->currencySelectedIndicator = Panel(panel, "currencySelectedIndicator", {-250, 195}, {200, 8}, Color::white());
-    shop->offerSelectedIndicator = Panel(panel, "offerSelectedIndicator", {0, 195}, {200, 8}, Color::white());
-    shop->packsSelectedIndicator = Panel(panel, "packsSelectedIndicator", {250, 195}, {200, 8}, Color::white());
+    shop->currencyBtn = Button(panel, "currencyBtn", "Coins", {-260, 150}, "", nullptr, {220, 88});
+    shop->offerBtn = Button(panel, "offerBtn", "Offers", {0, 150}, "", nullptr, {220, 88});
+    shop->packsBtn = Button(panel, "packsBtn", "Packs", {260, 150}, "", nullptr, {220, 88});
+    shop->currencySelectedIndicator = Panel(panel, "currencySelectedIndicator", {-260, 98}, {220, 8}, Color::white());
+    shop->offerSelectedIndicator = Panel(panel, "offerSelectedIndicator", {0, 98}, {220, 8}, Color::white());
+    shop->packsSelectedIndicator = Panel(panel, "packsSelectedIndicator", {260, 98}, {220, 8}, Color::white());
 
-    Object* currency = Element(panel, "currencyPanel", {0, -80}, {860, 520});
+    Object* currency = Element(panel, "currencyPanel", {0, -100}, {800, 340});
     Label(currency, "Hint", "Watch a video for 100 coins", {0, 100}, {600, 60});
-    Object* offer = Element(panel, "offerPanel", {0, -80}, {860, 520});
+    Object* offer = Element(panel, "offerPanel", {0, -100}, {800, 340});
     Label(offer, "Hint", "Fill a pack with videos to open it", {0, 100}, {600, 60});
-    Object* packs = Element(panel, "packsPanel", {0, -80}, {860, 520});
+    Object* packs = Element(panel, "packsPanel", {0, -100}, {800, 340});
     shop->currencyPanel = currency;
     shop->offerPanel = offer;
     shop->packsPanel = packs;
@@ -305,15 +357,15 @@ void BuildRewardShop(Object* canvas) {
     const PackData data[] = {{"Pack1", 3, 120}, {"Pack2", 2, 60}};
     float x = -200;
     for (const PackData& d : data) {
-        Object* card = Panel(packs, d.rewardID, {x, 0}, {360, 420}, Color::FromBytes(70, 50, 100, 230));
-        Label(card, "Title", d.rewardID, {0, 160});
+        Object* card = Panel(packs, d.rewardID, {x, 0}, {360, 330}, Color::FromBytes(70, 50, 100, 235));
+        Label(card, "Title", d.rewardID, {0, 130}, {300, 50});
         RewardItem pack;
         pack.rewardID = d.rewardID;
         pack.requiredAds = d.requiredAds;
         pack.cooldownDuration = d.cooldownDuration;
-        pack.adProgressText = Label(card, "adProgressText", "0", {0, 60});
-        Label(card, "Required", "of " + std::to_string(d.requiredAds), {0, 10});
-        engine::Button* watch = Button(card, "rewardButtonObj", "Watch", {0, -120});
+        pack.adProgressText = Label(card, "adProgressText", "0", {0, 70}, {300, 50});
+        Label(card, "Required", "of " + std::to_string(d.requiredAds), {0, 20}, {300, 50});
+        engine::Button* watch = Button(card, "rewardButtonObj", "Watch", {0, -100});
         auto* adButton = watch->object().AddComponent<AdRewardButton>();
         adButton->rewardID = d.rewardID;
         engine::Handle<AdRewardButton> b(adButton);
@@ -322,7 +374,7 @@ void BuildRewardShop(Object* canvas) {
         shop->rewardItems.push_back(pack);
         x += 400;
     }
-    shop->handIcon = Panel(panel, "handIcon", {250, -280}, {80, 80}, Color::FromBytes(250, 220, 180));
+    shop->handIcon = Panel(panel, "handIcon", {330, -200}, {80, 80}, Color::FromBytes(250, 220, 180));
     shop->handIcon->SetActive(false);
     panel->SetActive(false);
 }
@@ -355,10 +407,15 @@ constexpr int kPlaceStep = 6;
 
 void BuildTutorial(Object* canvas) {
     Object* host = Element(canvas, "TutorialManager", {0, 0}, {0, 0});
-    // The panel sits under the manager, so a completed tutorial hides it with itself.
-    Object* panel = Panel(host, "panel", {0, 330}, {900, 220}, Color::FromBytes(20, 20, 30, 220));
-    auto* text = Label(panel, "instructionText", "", {0, 30}, {860, 120});
-    engine::Button* ok = Button(panel, "okButton", "OK", {330, -70}, "", nullptr, {160, 60});
+    plan::Fill(host);  // the screen, so the panel hangs from its top edge
+    plan::Layer(host, plan::kTutorialRank);
+    // The panel sits under the manager, so a completed tutorial hides it with itself. At the
+    // top, under the banner, between the ad timers.
+    Object* panel = Panel(host, "panel", {0, -91}, {860, 180}, Color::FromBytes(20, 20, 30, 230));
+    plan::Anchor(panel, plan::kTop);
+    auto* text = Label(panel, "instructionText", "", {-90, 0}, {640, 160});
+    engine::Button* ok = Button(panel, "okButton", "OK", {-20, 0}, "", nullptr, {160, 96});
+    plan::Anchor(&ok->object(), plan::kRight);
     auto* source = host->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
 

@@ -40,16 +40,18 @@ engine::TextLabel* Label(Object* parent, const char* name, const std::string& te
 const engine::TemplateRef& InventoryRowTemplate() {
     static const engine::TemplateRef row =
         std::make_shared<engine::Template>("InventoryItemSlot", [](const std::string& rootName) {
-            Object* root = Element(nullptr, rootName, {0, 0}, {160, 180});
-            root->AddComponent<engine::Image>()->color = Color::FromBytes(40, 60, 40, 220);
+            // A row of the inventory's column: the icon at the left, the name beside it.
+            Object* root = Element(nullptr, rootName, {0, 0}, {260, 96});
+            root->AddComponent<engine::Image>()->color = Color::FromBytes(40, 60, 40, 230);
             root->AddComponent<engine::Button>();
             auto* slot = root->AddComponent<InventoryItemSlot>();
-            Object* highlight = Element(root, "Highlight", {0, 0}, {170, 190});
+            Object* highlight = Element(root, "Highlight", {0, 0}, {268, 104});
             highlight->AddComponent<engine::Image>()->color = Color::FromBytes(250, 220, 60, 160);
             highlight->SetActive(false);
             slot->selectedHighlight = highlight;
-            slot->iconImage = Element(root, "Icon", {0, 20}, {110, 110})->AddComponent<engine::Image>();
-            slot->nameText = Label(root, "Name", "", {0, -65}, {160, 40});
+            slot->iconImage = Element(root, "Icon", {-86, 0}, {76, 76})->AddComponent<engine::Image>();
+            slot->nameText = Label(root, "Name", "", {40, 0}, {170, 80});
+            slot->nameText->fontSize = 26;
             return root;
         });
     return row;
@@ -58,16 +60,16 @@ const engine::TemplateRef& InventoryRowTemplate() {
 const engine::TemplateRef& SellRowTemplate() {
     static const engine::TemplateRef row =
         std::make_shared<engine::Template>("SellItemUI", [](const std::string& rootName) {
-            Object* root = Element(nullptr, rootName, {0, 0}, {600, 110});
-            root->AddComponent<engine::Image>()->color = Color::FromBytes(60, 45, 30, 220);
+            Object* root = Element(nullptr, rootName, {0, 0}, {800, 88});
+            root->AddComponent<engine::Image>()->color = Color::FromBytes(60, 45, 30, 230);
             auto* rowUI = root->AddComponent<SellItemUI>();
-            rowUI->iconImage = Element(root, "Icon", {-240, 0}, {90, 90})->AddComponent<engine::Image>();
-            rowUI->nameText = Label(root, "Name", "", {-80, 0}, {200, 60});
-            rowUI->priceText = Label(root, "Price", "", {90, 0}, {120, 60});
-            Object* sell = Element(root, "SellButton", {230, 0}, {130, 80});
+            rowUI->iconImage = Element(root, "Icon", {-350, 0}, {76, 76})->AddComponent<engine::Image>();
+            rowUI->nameText = Label(root, "Name", "", {-190, 0}, {220, 60});
+            rowUI->priceText = Label(root, "Price", "", {10, 0}, {140, 60});
+            Object* sell = Element(root, "SellButton", {300, 0}, {180, 88});
             sell->AddComponent<engine::Image>()->color = Color::FromBytes(60, 170, 90);
             rowUI->sellButton = sell->AddComponent<engine::Button>();
-            Label(sell, "Text", "Sell", {0, 0}, {130, 80});
+            Label(sell, "Text", "Sell", {0, 0}, {180, 88});
             return root;
         });
     return row;

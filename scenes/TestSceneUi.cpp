@@ -27,10 +27,10 @@ engine::TextLabel* MakeLabel(engine::Object* parent, const char* name, const std
 
 engine::Object* MakeButton(engine::Object* parent, const char* name, const char* caption, engine::Vector2 position,
                            const char* call, std::function<void()> onClick, engine::Color color) {
-    auto* button = MakeElement(parent, name, position, {300, 80});
+    auto* button = MakeElement(parent, name, position, {300, 96});
     button->AddComponent<engine::Image>()->color = color;
     button->AddComponent<engine::Button>()->onClick.AddPersistentListener(call, std::move(onClick));
-    MakeLabel(button, "Text", caption, {0, 0}, {300, 80});
+    MakeLabel(button, "Text", caption, {0, 0}, {300, 96});
     return button;
 }
 

@@ -57,6 +57,7 @@ UiRect::Placement UiRect::Place() const {
     for (const Object* o = object().Parent(); o && o != top; o = o->Parent())
         parentScale = Times(parentScale, Scale2(o->transform()));
     const Vector2 scale = Times(parentScale, Scale2(transform()));
+    if (fillParent) return {frame, scale};
 
     const Vector2 pivotAt = anchorAt + Times(anchoredPosition, parentScale);
     Rect r;

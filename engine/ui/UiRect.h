@@ -20,6 +20,9 @@ public:
     Vector2 anchoredPosition;
     // The point of the parent's rect the element hangs from: (0, 0) bottom-left, (1, 1) top-right.
     Vector2 anchor{0.5f, 0.5f};
+    // Covers its parent's rect (the screen, under a root canvas) whatever its
+    // size and position: a backdrop that fills the screen at every aspect.
+    bool fillParent = false;
     Vector2 size{100, 100};
     // The point of the rect placed at anchoredPosition: (0, 0) bottom-left, (1, 1) top-right.
     Vector2 pivot{0.5f, 0.5f};

@@ -90,6 +90,15 @@ TEST(TouchOverlay, PartsDoNotOverlapAndTheStickStaysWithinReach) {
         EXPECT_TRUE(apart(l.stick, l.jump));
         EXPECT_GE(l.jump.centre.x + l.jump.radius, 0);
         EXPECT_LE(l.jump.centre.x + l.jump.radius, static_cast<float>(w));
+        // The kit keeps to the corners the game's layout leaves it, in the UI's units.
+        const float unit = std::min(static_cast<float>(w) / 1920, static_cast<float>(h) / 1080);
+        const float slack = 0.5f;
+        EXPECT_LE(l.stick.centre.x + l.stick.radius, desktop::kKitStickCorner.x * unit + slack);
+        EXPECT_LE(l.stick.centre.y + l.stick.radius, desktop::kKitStickCorner.y * unit + slack);
+        for (const desktop::Circle& c : {l.jump, l.sprint}) {
+            EXPECT_GE(c.centre.x - c.radius, static_cast<float>(w) - desktop::kKitButtonsCorner.x * unit - slack);
+            EXPECT_LE(c.centre.y + c.radius, desktop::kKitButtonsCorner.y * unit + slack);
+        }
     }
     desktop::TouchOverlay kit;
     kit.Resize(1280, 720);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Screen.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RowLayout.h"
@@ -110,6 +111,21 @@ TEST_F(UiRectTest, AnchoredElementsKeepTheirCornerAtEveryAspect) {
         ExpectRect(pause->ScreenRect(), c.pause);
         ExpectRect(tray->ScreenRect(), c.tray);
         ExpectRect(close->ScreenRect(), c.close);
+    }
+}
+
+TEST_F(UiRectTest, AnElementThatFillsItsParentCoversTheScreenAtEveryAspect) {
+    auto* canvas = MakeCanvas();
+    UiRect* dim = MakeRect(canvas->object(), "Dim", {300, 0}, {1920, 1080});
+    dim->fillParent = true;
+    UiRect* card = MakeRect(dim->object(), "Card", {0, 0}, {600, 400});
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Screen::SetSize(w, h);
+        ExpectRect(dim->ScreenRect(), {0, 0, static_cast<float>(w), static_cast<float>(h)});
+        const Rect c = card->ScreenRect();
+        EXPECT_NEAR(c.center().x, w * 0.5f, 1e-3f);  // children still hang from its centre
+        EXPECT_NEAR(c.center().y, h * 0.5f, 1e-3f);
     }
 }
 
@@ -262,6 +278,55 @@ TEST_F(RowLayoutTest, RowWithoutAnElementIsCentredOnItsObject) {
     // 100 + 20 + 60 = 180 wide, centred: -90..10 and 30..90.
     EXPECT_EQ(left->anchoredPosition, (Vector2{-40, 0}));
     EXPECT_EQ(right->anchoredPosition, (Vector2{60, -20}));
+}
+
+// --- wrapping grid
+
+TEST_F(UiRectTest, GridWrapsItsCellsAndAFittedTrayGrowsAwayFromItsPivot) {
+    auto* canvas = MakeCanvas();
+    UiRect* tray = MakeRect(canvas->object(), "Tray", {0, 24}, {500, 10});
+    tray->anchor = tray->pivot = {0.5f, 0};  // on the bottom edge: it grows upward
+    auto* grid = tray->object().AddComponent<engine::GridLayout>();
+    grid->cellSize = {100, 100};
+    grid->spacing = {20, 16};
+    grid->padding = {10, 10};
+    grid->fitHeight = true;
+    EXPECT_EQ(grid->CellsPerLine(), 4);  // 10 + 4 x 100 + 3 x 20 + 10 = 480 fits in 500, a fifth does not
+
+    struct Case {
+        int cells;
+        float trayHeight;
+    } cases[] = {{0, 120}, {1, 120}, {4, 120}, {5, 236}, {30, 10 + 8 * 100 + 7 * 16 + 10}};
+    std::vector<UiRect*> cells;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cells << " cells");
+        while (static_cast<int>(cells.size()) < c.cells)
+            cells.push_back(MakeRect(tray->object(), "Cell", {}, {40, 40}));
+        Frames(1);
+        EXPECT_FLOAT_EQ(tray->size.y, c.trayHeight);
+        const Rect frame = tray->ScreenRect();
+        EXPECT_FLOAT_EQ(frame.y, 24);  // the bottom edge stays
+        // Every cell inside the tray, none over another.
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const Rect r = cells[i]->ScreenRect();
+            EXPECT_EQ(r.size(), (Vector2{100, 100}));
+            EXPECT_GE(r.x, frame.x);
+            EXPECT_LE(r.xMax(), frame.xMax());
+            EXPECT_GE(r.y, frame.y);
+            EXPECT_LE(r.yMax(), frame.yMax());
+            for (size_t j = 0; j < i; ++j) {
+                const Rect o = cells[j]->ScreenRect();
+                EXPECT_TRUE(r.xMax() <= o.x || o.xMax() <= r.x || r.yMax() <= o.y || o.yMax() <= r.y)
+                    << "cells " << j << " and " << i << " overlap";
+            }
+        }
+    }
+    // The first line starts at the top-left, centred across: 460 wide in 500.
+    ExpectRect(cells[0]->ScreenRect(), {960 - 230, 24 + tray->size.y - 10 - 100, 100, 100});
+    // A cell that goes closes its gap.
+    Object::Destroy(&cells[0]->object());
+    Frames(1);
+    ExpectRect(cells[1]->ScreenRect(), {960 - 230, 24 + tray->size.y - 10 - 100, 100, 100});
 }
 
 }  // namespace
