@@ -30,6 +30,7 @@
 #include "frontend/PlayerAccessoryManager.h"
 #include "frontend/SkyboxLoader.h"
 #include "garden/RewardedPlantSelectionUI.h"
+#include "scenes/Layout.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/TestSceneUi.h"
 
@@ -41,11 +42,15 @@ using engine::Handle;
 using engine::Object;
 using engine::Vector3;
 
-constexpr Color kPanel = Color::FromBytes(30, 40, 60, 230);
+constexpr Color kPanel = Color::FromBytes(30, 40, 60, 240);
+// The screens that show a cat model keep the middle clear: the model is drawn in the world behind.
+constexpr Color kSeeThrough = Color::FromBytes(30, 40, 60, 0);
 
-Object* Panel(Object* parent, const char* name, bool shown) {
+// A screen of the menu: it fills the screen at every aspect, opaque enough to hide what is behind.
+Object* Panel(Object* parent, const char* name, bool shown, Color color = kPanel) {
     auto* panel = MakeElement(parent, name, {0, 0}, {1920, 1080});
-    panel->AddComponent<engine::Image>()->color = kPanel;
+    layout::Fill(panel);
+    panel->AddComponent<engine::Image>()->color = color;
     panel->SetActive(shown);
     return panel;
 }
@@ -55,6 +60,13 @@ Object* Canvas(const char* name, int sortingOrder = 0) {
     root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     root->AddComponent<engine::UiRect>();
     return root;
+}
+
+// A button of another size than the usual: its rect and its caption's.
+Object* Sized(Object* button, engine::Vector2 size) {
+    button->GetComponent<engine::UiRect>()->size = size;
+    if (engine::Transform* text = button->transform().Find("Text")) text->object().GetComponent<engine::UiRect>()->size = size;
+    return button;
 }
 
 engine::Renderer* Shape(Object* o, engine::PrimitiveShape shape, Color color) {
@@ -104,10 +116,13 @@ void BuildAccessoryPanel(Object* panel, PlayerAccessoryManager* model) {
     Handle<AccessorySelectionUI> ui(list);
     list->accessories = Accessories();
     list->playerManager = model;
-    for (int i = 0; i < static_cast<int>(Accessories().size()); ++i)
-        MakeButton(panel, "OnAccessoryButtonClick", Accessories()[static_cast<size_t>(i)].name.c_str(),
-                   {-750.0f + 250.0f * i, -300}, "AccessorySelectionUI.OnAccessoryButtonClick",
-                   [ui, i] { ui->OnAccessoryButtonClick(i); });
+    // One row, 240 wide and 16 apart, centred.
+    const int count = static_cast<int>(Accessories().size());
+    for (int i = 0; i < count; ++i)
+        Sized(MakeButton(panel, "OnAccessoryButtonClick", Accessories()[static_cast<size_t>(i)].name.c_str(),
+                         {256.0f * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f), -290},
+                         "AccessorySelectionUI.OnAccessoryButtonClick", [ui, i] { ui->OnAccessoryButtonClick(i); }),
+              {240, 96});
     auto* badge = MakeElement(panel, "PriceBadge", {300, -420}, {200, 80});
     badge->AddComponent<engine::Image>()->color = Color::FromBytes(250, 200, 40);
     list->priceText = MakeLabel(badge, "priceText", "", {0, 0}, {200, 80});
@@ -124,18 +139,30 @@ DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
     auto* panel = Panel(parent, "DailyRewardsPanel", false);
     auto* daily = panel->AddComponent<DailyRewardsPanel>();
     daily->panelRoot = panel;
+    // Seven cards, 240 wide and 16 apart, each with its Claim button inside it.
     for (int i = 0; i < 7; ++i) {
-        auto* cell = MakeElement(panel, "days", {-780.0f + 260.0f * i, 100}, {220, 300});
+        auto* cell = MakeElement(panel, "days", {256.0f * static_cast<float>(i - 3), 100}, {240, 320});
         cell->AddComponent<engine::Image>()->color = Color::FromBytes(60, 80, 120);
-        MakeLabel(cell, "Text", "Day " + std::to_string(i + 1), {0, 100}, {220, 60});
+        MakeLabel(cell, "Text", "Day " + std::to_string(i + 1), {0, 110}, {220, 60});
         DailyRewardsPanel::DayCell data;
         data.dayContainer = &cell->transform();
-        data.claimButton = MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {})
+        data.claimButton = Sized(MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {}),
+                                 {208, 88})
                                ->GetComponent<engine::Button>();
-        data.claimedOverlay = MakeElement(cell, "claimedOverlay", {0, 0}, {220, 300});
-        data.highlight = MakeElement(cell, "highlight", {0, 0}, {240, 320});
-        data.notClaimedYetlocked = MakeElement(cell, "notClaimedYetlocked", {0, 0}, {220, 300});
-        data.notClaimedYet = MakeElement(cell, "notClaimedYet", {0, 0}, {220, 300});
+        // The day's state at a glance; none of them takes a press.
+        auto look = [](Object* o, Color color) {
+            auto* image = o->AddComponent<engine::Image>();
+            image->color = color;
+            image->raycastTarget = false;
+            return o;
+        };
+        data.claimedOverlay = look(MakeElement(cell, "claimedOverlay", {0, 0}, {240, 320}), Color::FromBytes(10, 20, 30, 170));
+        MakeLabel(data.claimedOverlay.get(), "Text", "Claimed", {0, 10}, {220, 60});
+        data.highlight = look(MakeElement(cell, "highlight", {0, 0}, {240, 320}), Color::FromBytes(250, 210, 60, 60));
+        data.notClaimedYetlocked =
+            look(MakeElement(cell, "notClaimedYetlocked", {0, 0}, {240, 320}), Color::FromBytes(0, 0, 0, 110));
+        data.notClaimedYet = look(MakeElement(cell, "notClaimedYet", {0, 10}, {72, 72}), Color::white());
+        data.notClaimedYet->GetComponent<engine::Image>()->sprite = engine::MakeSprite("lock");
         daily->days.push_back(data);
     }
     auto* container = MakeElement(panel, "threeXButtonContainer", {300, -300}, {320, 100});
@@ -285,7 +312,7 @@ void BuildMainMenu() {
     bind(main, "AddCoiins", "+100 coins", {700, 340}, &MainMenuManager::AddCoiins);
 
     // The cat carousel.
-    auto* carousel = Panel(root, "characterSelection", false);
+    auto* carousel = Panel(root, "characterSelection", false, kSeeThrough);
     menu->characterSelection = carousel;
     auto* cat = carousel->AddComponent<PlayerSelection>();
     Handle<PlayerSelection> c(cat);
@@ -309,8 +336,10 @@ void BuildMainMenu() {
     cat->btn_watchvideo =
         catButton(carousel, "btn_watchvideo", "Watch video", {200, -380}, &PlayerSelection::Btn_WatchVideoUnlock);
     cat->image_lock = MakeElement(carousel, "image_lock", {0, 300}, {120, 120});
-    cat->image_lock->AddComponent<engine::Image>()->color = Color::FromBytes(90, 90, 90);
+    cat->image_lock->AddComponent<engine::Image>()->sprite = engine::MakeSprite("lock");
+    // The price on a badge of its own, below the model.
     cat->price_bar = MakeElement(carousel, "price_bar", {0, -260}, {240, 80});
+    cat->price_bar->AddComponent<engine::Image>()->color = Color::FromBytes(250, 200, 40, 235);
     cat->pricetext = MakeLabel(cat->price_bar.get(), "pricetext", "", {0, 0}, {240, 80});
     auto* back = catButton(carousel, "Btn_Back", "Back", {-700, -460}, &PlayerSelection::Btn_Back);
     Handle<Object> mainPanel(main), carouselPanel(carousel);
@@ -328,7 +357,7 @@ void BuildMainMenu() {
     cat->notenoughcois_panel = shortPanel;
 
     // The customisation panel with the accessory list.
-    auto* customise = Panel(root, "PlayerSelection", false);
+    auto* customise = Panel(root, "PlayerSelection", false, kSeeThrough);
     menu->PlayerSelection = customise;
     BuildAccessoryPanel(customise, dress);
     bind(customise, "PlantSelection", "Plants", {0, -420}, &MainMenuManager::PlantSelection);

@@ -328,7 +328,7 @@ PlayerInventory* BuildPlayer(Object* canvas) {
     auto* panel = MakeElement(canvas, "inventoryPanel", {0, layout::kMargin}, {1120, 112});
     layout::Anchor(panel, layout::kBottom);
     auto* trayImage = panel->AddComponent<engine::Image>();
-    trayImage->color = Color::FromBytes(20, 24, 34, 110);
+    trayImage->color = Color::FromBytes(20, 24, 34, 70);
     trayImage->raycastTarget = false;  // taps between the buttons reach the garden
     auto* grid = panel->AddComponent<engine::GridLayout>();
     grid->cellSize = {layout::kMinButton, layout::kMinButton};

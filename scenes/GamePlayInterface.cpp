@@ -338,18 +338,18 @@ void BuildRewardShop(Object* canvas) {
                {150, 88});
     plan::Anchor(&close->object(), plan::kTopRight);
 
-    shop->currencyBtn = Button(panel, "currencyBtn", "Coins", {-260, 150}, "", nullptr, {220, 88});
-    shop->offerBtn = Button(panel, "offerBtn", "Offers", {0, 150}, "", nullptr, {220, 88});
-    shop->packsBtn = Button(panel, "packsBtn", "Packs", {260, 150}, "", nullptr, {220, 88});
-    shop->currencySelectedIndicator = Panel(panel, "currencySelectedIndicator", {-260, 98}, {220, 8}, Color::white());
-    shop->offerSelectedIndicator = Panel(panel, "offerSelectedIndicator", {0, 98}, {220, 8}, Color::white());
-    shop->packsSelectedIndicator = Panel(panel, "packsSelectedIndicator", {260, 98}, {220, 8}, Color::white());
+    shop->currencyBtn = Button(panel, "currencyBtn", "Coins", {-260, 112}, "", nullptr, {220, 88});
+    shop->offerBtn = Button(panel, "offerBtn", "Offers", {0, 112}, "", nullptr, {220, 88});
+    shop->packsBtn = Button(panel, "packsBtn", "Packs", {260, 112}, "", nullptr, {220, 88});
+    shop->currencySelectedIndicator = Panel(panel, "currencySelectedIndicator", {-260, 62}, {220, 8}, Color::white());
+    shop->offerSelectedIndicator = Panel(panel, "offerSelectedIndicator", {0, 62}, {220, 8}, Color::white());
+    shop->packsSelectedIndicator = Panel(panel, "packsSelectedIndicator", {260, 62}, {220, 8}, Color::white());
 
-    Object* currency = Element(panel, "currencyPanel", {0, -100}, {800, 340});
-    Label(currency, "Hint", "Watch a video for 100 coins", {0, 100}, {600, 60});
-    Object* offer = Element(panel, "offerPanel", {0, -100}, {800, 340});
-    Label(offer, "Hint", "Fill a pack with videos to open it", {0, 100}, {600, 60});
-    Object* packs = Element(panel, "packsPanel", {0, -100}, {800, 340});
+    Object* currency = Element(panel, "currencyPanel", {0, -126}, {800, 290});
+    Label(currency, "Hint", "Watch a video for 100 coins", {0, 60}, {600, 60});
+    Object* offer = Element(panel, "offerPanel", {0, -126}, {800, 290});
+    Label(offer, "Hint", "Fill a pack with videos to open it", {0, 60}, {600, 60});
+    Object* packs = Element(panel, "packsPanel", {0, -126}, {800, 290});
     shop->currencyPanel = currency;
     shop->offerPanel = offer;
     shop->packsPanel = packs;
@@ -357,15 +357,15 @@ void BuildRewardShop(Object* canvas) {
     const PackData data[] = {{"Pack1", 3, 120}, {"Pack2", 2, 60}};
     float x = -200;
     for (const PackData& d : data) {
-        Object* card = Panel(packs, d.rewardID, {x, 0}, {360, 330}, Color::FromBytes(70, 50, 100, 235));
-        Label(card, "Title", d.rewardID, {0, 130}, {300, 50});
+        Object* card = Panel(packs, d.rewardID, {x, 0}, {360, 290}, Color::FromBytes(70, 50, 100, 235));
+        Label(card, "Title", d.rewardID, {0, 110}, {300, 50});
         RewardItem pack;
         pack.rewardID = d.rewardID;
         pack.requiredAds = d.requiredAds;
         pack.cooldownDuration = d.cooldownDuration;
-        pack.adProgressText = Label(card, "adProgressText", "0", {0, 70}, {300, 50});
-        Label(card, "Required", "of " + std::to_string(d.requiredAds), {0, 20}, {300, 50});
-        engine::Button* watch = Button(card, "rewardButtonObj", "Watch", {0, -100});
+        pack.adProgressText = Label(card, "adProgressText", "0", {0, 58}, {300, 50});
+        Label(card, "Required", "of " + std::to_string(d.requiredAds), {0, 12}, {300, 50});
+        engine::Button* watch = Button(card, "rewardButtonObj", "Watch", {0, -85});
         auto* adButton = watch->object().AddComponent<AdRewardButton>();
         adButton->rewardID = d.rewardID;
         engine::Handle<AdRewardButton> b(adButton);
@@ -374,7 +374,7 @@ void BuildRewardShop(Object* canvas) {
         shop->rewardItems.push_back(pack);
         x += 400;
     }
-    shop->handIcon = Panel(panel, "handIcon", {330, -200}, {80, 80}, Color::FromBytes(250, 220, 180));
+    shop->handIcon = Panel(panel, "handIcon", {140, -230}, {80, 80}, Color::FromBytes(250, 220, 180));
     shop->handIcon->SetActive(false);
     panel->SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "foundation/SettingsManager.h"
+#include "scenes/Layout.h"
 #include "scenes/TestSceneUi.h"
 
 namespace scenes {
@@ -13,11 +14,14 @@ using engine::Object;
 
 // The panel with the two switches and the save button; hidden until opened.
 Object* MakeSettingsPanel(Object* parent, const char* name) {
-    auto* panel = MakeElement(parent, name, {0, -60}, {760, 560});
-    panel->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 60, 230);
+    // It fills the screen, opaque enough that nothing behind it shows through; its card in the middle.
+    auto* panel = MakeElement(parent, name, {0, 0}, {1920, 1080});
+    layout::Fill(panel);
+    panel->AddComponent<engine::Image>()->color = Color::FromBytes(14, 20, 32, 248);
+    MakeElement(panel, "Frame", {0, 0}, {760, 560})->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 60);
     auto* settings = panel->AddComponent<SettingsManager>();
     engine::Handle<SettingsManager> handle(settings);
-    MakeLabel(panel, "Title", "Settings", {0, 220}, {600, 80});
+    MakeLabel(panel, "Title", "Settings", {0, 200}, {600, 80});
 
     const Color on = Color::FromBytes(60, 170, 90);
     const Color off = Color::FromBytes(170, 70, 60);
