@@ -341,6 +341,7 @@ void BuildMainMenu() {
     cat->price_bar = MakeElement(carousel, "price_bar", {0, -260}, {240, 80});
     cat->price_bar->AddComponent<engine::Image>()->color = Color::FromBytes(250, 200, 40, 235);
     cat->pricetext = MakeLabel(cat->price_bar.get(), "pricetext", "", {0, 0}, {240, 80});
+    cat->pricetext->color = Color::FromBytes(50, 35, 10);
     auto* back = catButton(carousel, "Btn_Back", "Back", {-700, -460}, &PlayerSelection::Btn_Back);
     Handle<Object> mainPanel(main), carouselPanel(carousel);
     back->GetComponent<engine::Button>()->onClick.AddPersistentListener("Object.SetActive", [mainPanel, carouselPanel] {
