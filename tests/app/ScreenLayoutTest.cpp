@@ -49,12 +49,6 @@ struct Known {
 // clang-format off
 const std::vector<Known> kKnownFaults = {
     // KNOWN-FAULTS-BEGIN
-    {"04-menu-settings", "*", "MainMenuManager/mainBGPanel/SelectionNew"},
-    {"04-menu-settings", "*", "MainMenuManager/mainBGPanel/PlayGame"},
-    {"04-menu-settings", "*", "MainMenuManager/mainBGPanel/PlayGameCar"},
-    {"17-game-ad-timers", "*", "UIManager/gardenPoseButton"},
-    {"19-game-sell-stand", "*", "CombatCanvas/inventoryPanel/CapturedEnemyButton(Clone)*"},
-    {"25-game-captured-thirty", "*", "CombatCanvas/inventoryPanel/CapturedEnemyButton(Clone)*"},
     // KNOWN-FAULTS-END
 };
 // clang-format on
