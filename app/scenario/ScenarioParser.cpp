@@ -3,6 +3,7 @@
 #include "app/scenario/NumberToken.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <initializer_list>
@@ -125,6 +126,23 @@ const char* Usage(CommandKind kind) {
         case CommandKind::ExpectLight: return "expect light sun|ambient|reflection V";
         case CommandKind::ClockSet: return "clock set YYYY-MM-DDTHH:MM:SSZ";
         case CommandKind::ClockAdvance: return "clock advance SECONDS";
+        case CommandKind::ClockZone: return "clock zone +HH:MM|-HH:MM";
+        case CommandKind::SoundsClear: return "sounds clear";
+        case CommandKind::ExpectSound: return "expect sound NAME";
+        case CommandKind::ExpectSoundCount: return "expect soundcount N NAME";
+        case CommandKind::ExpectNoSound: return "expect nosound NAME";
+        case CommandKind::ExpectSoundVolume: return "expect soundvolume V NAME";
+        case CommandKind::ExpectSkybox: return "expect skybox NAME";
+        case CommandKind::ExpectMaterial: return "expect material PATH NAME";
+        case CommandKind::ExpectSprite: return "expect sprite PATH NAME";
+        case CommandKind::ExpectPlaying: return "expect playing PATH true|false";
+        case CommandKind::ExpectOpened: return "expect opened TEXT";
+        case CommandKind::ExpectNoOpened: return "expect noopened";
+        case CommandKind::ExpectScene: return "expect scene NAME";
+        case CommandKind::ExpectTimeScale: return "expect timescale V";
+        case CommandKind::ExpectLine: return "expect line TEXT";
+        case CommandKind::ExpectOrder: return "expect order TEXT1 || TEXT2";
+        case CommandKind::PrintSounds: return "print sounds";
         case CommandKind::PrintCoins: return "print coins";
         case CommandKind::PrintPrefs: return "print prefs";
         case CommandKind::PrintLog: return "print log";
@@ -134,6 +152,9 @@ const char* Usage(CommandKind kind) {
         case CommandKind::AdsLoad: return "ads NETWORK FORMAT load ok|fail CODE|never";
         case CommandKind::AdsShow: return "ads NETWORK FORMAT show reward|reward-late|close|fail CODE";
         case CommandKind::AdsReady: return "ads mediation ready true|false";
+        case CommandKind::AdsEvent: return "ads mediation rewarded event reward";
+        case CommandKind::AdsRevenue: return "ads NETWORK FORMAT revenue VALUE";
+        case CommandKind::AdsClick: return "ads NETWORK FORMAT click";
         case CommandKind::Adapter: return "adapter NAME ready|notready|other";
         case CommandKind::RemoteValue: return "remote KEY VALUE";
         case CommandKind::RemoteOrigin: return "remote origin default|cached|remote";
@@ -205,6 +226,8 @@ bool TrueFalse(std::string_view token) {
 constexpr long long kIntMin = std::numeric_limits<int>::min();
 constexpr long long kIntMax = std::numeric_limits<int>::max();
 constexpr long long kClockSecondsMax = 100LL * 366 * 24 * 3600;  // a clock moved by at most a century
+constexpr long long kZoneSecondsMax = 18LL * 3600;  // the widest offset a time zone may have
+constexpr double kRevenueMax = 1e6;                // US dollars of one paid event
 
 void ParsePrefs(const LineReader& r, Command& c) {
     if (r.size() < 2) throw Malformed{"expected 'prefs clear', 'prefs set ...' or 'prefs delete KEY'"};
@@ -255,6 +278,26 @@ long long ErrorCodeToken(const LineReader& r, size_t i, CommandKind kind) {
     return static_cast<long long>(*code);
 }
 
+// The events that a live network raises on its own: a repeated reward, a revenue, a click.
+void ParseAdsRaise(const LineReader& r, Command& c) {
+    if (r[3] == "event") {
+        c.kind = CommandKind::AdsEvent;
+        NeedCount(r, c.kind, 5, 5);
+        if (c.name != "mediation" || c.target != "rewarded" || r[4] != "reward")
+            throw Malformed{"the only event raised on its own is 'ads mediation rewarded event reward'"};
+        c.text = r[4];
+    } else if (r[3] == "revenue") {
+        c.kind = CommandKind::AdsRevenue;
+        NeedCount(r, c.kind, 5, 5);
+        c.number = Accepted(ReadNumber(r[4]));
+        if (c.number < 0 || c.number > kRevenueMax)
+            throw Malformed{fmt::format("revenue {} is out of range (0 to {})", r[4], kRevenueMax)};
+    } else {
+        c.kind = CommandKind::AdsClick;
+        NeedCount(r, c.kind, 4, 4);
+    }
+}
+
 void ParseAds(const LineReader& r, Command& c) {
     if (r.size() < 3) throw Malformed{"expected 'ads NETWORK FORMAT load|show ...' or 'ads mediation ready true|false'"};
     if (r[1] != "mediation" && r[1] != "second")
@@ -272,8 +315,9 @@ void ParseAds(const LineReader& r, Command& c) {
         throw Malformed{second ? fmt::format("unknown ad format '{}' of the second network (banner, interstitial, appopen)", r[2])
                                : fmt::format("unknown ad format '{}' (banner, banner2, mrec, interstitial, rewarded, appopen)", r[2])};
     c.target = r[2];
+    if (r.size() >= 4 && (r[3] == "event" || r[3] == "revenue" || r[3] == "click")) return ParseAdsRaise(r, c);
     if (r.size() < 4 || (r[3] != "load" && r[3] != "show"))
-        throw Malformed{"expected 'ads NETWORK FORMAT load ...' or 'ads NETWORK FORMAT show ...'"};
+        throw Malformed{"expected 'ads NETWORK FORMAT load|show|revenue|click ...'"};
     c.kind = r[3] == "load" ? CommandKind::AdsLoad : CommandKind::AdsShow;
     NeedCount(r, c.kind, 5, 6);
     c.text = r[4];
@@ -332,10 +376,77 @@ void ParseSdkExpect(const LineReader& r, Command& c) {
     }
 }
 
+// --- what the player hears and sees
+bool IsObserveExpect(std::string_view sub) {
+    return OneOf(sub, {"sound", "soundcount", "nosound", "soundvolume", "skybox", "material", "sprite", "playing",
+                       "opened", "noopened", "scene", "timescale", "line", "order"});
+}
+
+// NAME or TEXT: the rest of the line after token `i - 1`, not empty.
+std::string RestOf(const LineReader& r, size_t i, CommandKind kind) {
+    std::string rest = r.Rest(i);
+    NeedRest(rest, kind);
+    return rest;
+}
+
+void ParseObserveExpect(const LineReader& r, Command& c) {
+    std::string_view sub = r[1];
+    if (sub == "sound" || sub == "nosound") {
+        c.kind = sub == "sound" ? CommandKind::ExpectSound : CommandKind::ExpectNoSound;
+        c.text = RestOf(r, 2, c.kind);
+    } else if (sub == "soundcount") {
+        c.kind = CommandKind::ExpectSoundCount;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.count = Whole(r[2], 0, kIntMax);
+        c.text = r.Rest(3);
+    } else if (sub == "soundvolume") {
+        c.kind = CommandKind::ExpectSoundVolume;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.number = FloatNumber(r[2]);
+        c.text = r.Rest(3);
+    } else if (sub == "skybox" || sub == "opened" || sub == "line") {
+        c.kind = sub == "skybox"   ? CommandKind::ExpectSkybox
+                 : sub == "opened" ? CommandKind::ExpectOpened
+                                   : CommandKind::ExpectLine;
+        c.text = RestOf(r, 2, c.kind);
+    } else if (sub == "material" || sub == "sprite") {
+        c.kind = sub == "material" ? CommandKind::ExpectMaterial : CommandKind::ExpectSprite;
+        NeedCount(r, c.kind, 4, std::numeric_limits<size_t>::max());
+        c.path = r[2];
+        c.text = r.Rest(3);
+    } else if (sub == "playing") {
+        c.kind = CommandKind::ExpectPlaying;
+        NeedCount(r, c.kind, 4, 4);
+        c.path = r[2];
+        c.flag = TrueFalse(r[3]);
+    } else if (sub == "noopened") {
+        c.kind = CommandKind::ExpectNoOpened;
+        NeedCount(r, c.kind, 2, 2);
+    } else if (sub == "scene") {
+        c.kind = CommandKind::ExpectScene;
+        NeedCount(r, c.kind, 3, 3);
+        c.name = r[2];
+    } else if (sub == "timescale") {
+        c.kind = CommandKind::ExpectTimeScale;
+        NeedCount(r, c.kind, 3, 3);
+        c.number = FloatNumber(r[2]);
+    } else {
+        c.kind = CommandKind::ExpectOrder;
+        const std::string both = RestOf(r, 2, c.kind);
+        constexpr std::string_view kSplit = " || ";
+        const size_t split = both.find(kSplit);
+        if (split == std::string::npos || split == 0 || split + kSplit.size() == both.size())
+            throw Malformed{"expected 'expect order TEXT1 || TEXT2'"};
+        c.text = both.substr(0, split);
+        c.target = both.substr(split + kSplit.size());
+    }
+}
+
 void ParseExpect(const LineReader& r, Command& c) {
     if (r.size() < 2)
-        throw Malformed{"expected 'expect log|nolog|logcount|text|quoted|active|exists|pref|coins|near|rot|scale|"
-                        "children|anim|fill|hit|interactable|enabled|sdk|sdkcount ...'"};
+        throw Malformed{"expected 'expect log|nolog|logcount|line|order|text|quoted|active|exists|pref|coins|near|"
+                        "rot|scale|children|anim|fill|hit|interactable|enabled|light|sdk|sdkcount|sound|soundcount|"
+                        "nosound|soundvolume|skybox|material|sprite|playing|opened|noopened|scene|timescale ...'"};
     std::string_view sub = r[1];
     if (sub == "log" || sub == "nolog") {
         c.kind = sub == "log" ? CommandKind::ExpectLog : CommandKind::ExpectNoLog;
@@ -423,16 +534,18 @@ void ParseExpect(const LineReader& r, Command& c) {
         if (value.is_discarded() || !value.is_string())
             throw Malformed{fmt::format("{} is not one JSON string", json)};
         c.text = value.get<std::string>();
+    } else if (IsObserveExpect(sub)) {
+        ParseObserveExpect(r, c);
     } else {
         throw Malformed{fmt::format("unknown expectation '{}'", sub)};
     }
 }
 
 void ParsePrint(const LineReader& r, Command& c) {
-    if (r.size() < 2) throw Malformed{"expected 'print coins|prefs|log|sdk|tree [PATH]|text PATH|pos PATH'"};
+    if (r.size() < 2) throw Malformed{"expected 'print coins|prefs|log|sdk|sounds|tree [PATH]|text PATH|pos PATH'"};
     std::string_view sub = r[1];
-    if (sub == "sdk") {
-        c.kind = CommandKind::PrintSdk;
+    if (sub == "sdk" || sub == "sounds") {
+        c.kind = sub == "sdk" ? CommandKind::PrintSdk : CommandKind::PrintSounds;
         NeedCount(r, c.kind, 2, 2);
     } else if (sub == "coins" || sub == "prefs" || sub == "log") {
         c.kind = sub == "coins"   ? CommandKind::PrintCoins
@@ -450,6 +563,22 @@ void ParsePrint(const LineReader& r, Command& c) {
     } else {
         throw Malformed{fmt::format("unknown print '{}'", sub)};
     }
+}
+
+// "+HH:MM" or "-HH:MM" as seconds east of UTC, at most kZoneSecondsMax either way.
+long long ZoneOffset(std::string_view token) {
+    const Malformed bad{fmt::format("'{}' is not a zone offset +HH:MM or -HH:MM", token)};
+    auto digit = [&](size_t i) {
+        if (!std::isdigit(static_cast<unsigned char>(token[i]))) throw bad;
+        return token[i] - '0';
+    };
+    if (token.size() != 6 || (token[0] != '+' && token[0] != '-') || token[3] != ':') throw bad;
+    const long long hours = digit(1) * 10 + digit(2), minutes = digit(4) * 10 + digit(5);
+    if (minutes > 59) throw bad;
+    const long long seconds = hours * 3600 + minutes * 60;
+    if (seconds > kZoneSecondsMax)
+        throw Malformed{fmt::format("zone offset {} is out of range (-18:00 to +18:00)", token)};
+    return token[0] == '-' ? -seconds : seconds;
 }
 
 void ParseStepping(const LineReader& r, Command& c) {
@@ -558,9 +687,18 @@ Command ParseCommand(const LineReader& r) {
             c.kind = CommandKind::ClockAdvance;
             NeedCount(r, c.kind, 3, 3);
             c.count = Whole(r[2], -kClockSecondsMax, kClockSecondsMax);
+        } else if (sub == "zone") {
+            c.kind = CommandKind::ClockZone;
+            NeedCount(r, c.kind, 3, 3);
+            c.text = r[2];
+            c.count = ZoneOffset(r[2]);
         } else {
-            throw Malformed{"clock needs set or advance"};
+            throw Malformed{"clock needs set, advance or zone"};
         }
+    } else if (word == "sounds") {
+        c.kind = CommandKind::SoundsClear;
+        NeedCount(r, c.kind, 2, 2);
+        if (r[1] != "clear") throw Malformed{fmt::format("unknown sounds command '{}' (only 'sounds clear')", r[1])};
     } else if (word == "kill") {
         c.kind = CommandKind::Kill;
         NeedCount(r, c.kind, 1, 1);
@@ -658,6 +796,23 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::ExpectLight: return "expect light";
         case CommandKind::ClockSet: return "clock set";
         case CommandKind::ClockAdvance: return "clock advance";
+        case CommandKind::ClockZone: return "clock zone";
+        case CommandKind::SoundsClear: return "sounds clear";
+        case CommandKind::ExpectSound: return "expect sound";
+        case CommandKind::ExpectSoundCount: return "expect soundcount";
+        case CommandKind::ExpectNoSound: return "expect nosound";
+        case CommandKind::ExpectSoundVolume: return "expect soundvolume";
+        case CommandKind::ExpectSkybox: return "expect skybox";
+        case CommandKind::ExpectMaterial: return "expect material";
+        case CommandKind::ExpectSprite: return "expect sprite";
+        case CommandKind::ExpectPlaying: return "expect playing";
+        case CommandKind::ExpectOpened: return "expect opened";
+        case CommandKind::ExpectNoOpened: return "expect noopened";
+        case CommandKind::ExpectScene: return "expect scene";
+        case CommandKind::ExpectTimeScale: return "expect timescale";
+        case CommandKind::ExpectLine: return "expect line";
+        case CommandKind::ExpectOrder: return "expect order";
+        case CommandKind::PrintSounds: return "print sounds";
         case CommandKind::PrintCoins: return "print coins";
         case CommandKind::PrintPrefs: return "print prefs";
         case CommandKind::PrintLog: return "print log";
@@ -667,6 +822,9 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::AdsLoad: return "ads load";
         case CommandKind::AdsShow: return "ads show";
         case CommandKind::AdsReady: return "ads ready";
+        case CommandKind::AdsEvent: return "ads event";
+        case CommandKind::AdsRevenue: return "ads revenue";
+        case CommandKind::AdsClick: return "ads click";
         case CommandKind::Adapter: return "adapter";
         case CommandKind::RemoteValue: return "remote";
         case CommandKind::RemoteOrigin: return "remote origin";

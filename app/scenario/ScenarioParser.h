@@ -38,6 +38,7 @@ enum class CommandKind {
     Memory,        // memory MB
     ClockSet,      // clock set YYYY-MM-DDTHH:MM:SSZ: the wall clock, in UTC, standing still
     ClockAdvance,  // clock advance SECONDS: moves the wall clock by whole seconds (negative: back)
+    ClockZone,     // clock zone +HH:MM|-HH:MM: the local offset from UTC that the game sees (up to 18:00 either way)
     // --- scenes and time
     Start,         // start
     Load,          // load SCENE
@@ -79,6 +80,26 @@ enum class CommandKind {
     ExpectQuoted,    // expect quoted PATH "TEXT": a label's text as one JSON string
     ExpectLight,     // expect light sun|ambient|reflection V: the sun's, ambient or reflection intensity within 0.01
     ExpectHit,       // expect hit PATH: a press at the centre of PATH's rect reaches PATH or an element inside it
+    // --- what the player hears and sees
+    // A play is a source's Play (a music change too), a one-shot or a clip played
+    // at a point; a stop is no play. NAME is a clip name, the rest of the line.
+    SoundsClear,        // sounds clear: forgets the plays so far
+    ExpectSound,        // expect sound NAME: played at least once since the last `sounds clear` (or the start)
+    ExpectSoundCount,   // expect soundcount N NAME: played exactly N times since then
+    ExpectNoSound,      // expect nosound NAME: not played since then
+    ExpectSoundVolume,  // expect soundvolume V NAME: played since then, every time at V (within 0.001):
+                        // the source's volume for a Play, the volume scale of a one-shot
+    ExpectSkybox,       // expect skybox NAME: the skybox in use, as `print tree` shows it ("(none)" for none)
+    ExpectMaterial,     // expect material PATH NAME: the first material of the renderer on the object itself
+    ExpectSprite,       // expect sprite PATH NAME: the sprite of the image on the object ("(none)" for none)
+    ExpectPlaying,      // expect playing PATH true|false: the particle system on the object is playing
+    ExpectOpened,       // expect opened TEXT: a web address the game had opened contains TEXT
+    ExpectNoOpened,     // expect noopened: the game had no web address opened
+    ExpectScene,        // expect scene NAME: the active scene
+    ExpectTimeScale,    // expect timescale V: the game's time scale within 0.001
+    ExpectLine,         // expect line TEXT: a log line whose text (without "[info] " and the like) is TEXT
+    ExpectOrder,        // expect order TEXT1 || TEXT2: a line containing TEXT1, and a later line containing
+                        // TEXT2; " || " (spaces around) splits the two, at its first occurrence
     // --- output
     PrintCoins,    // print coins
     PrintPrefs,    // print prefs
@@ -87,10 +108,18 @@ enum class CommandKind {
     PrintText,     // print text PATH
     PrintPos,      // print pos PATH
     Screenshot,    // screenshot FILE: the window's frame as a PNG (a headless run refuses it, exit 2)
+    PrintSounds,   // print sounds: one line per play since the last `sounds clear`: clip, volume, object
     // --- the simulated outside services: ad networks, remote configuration, their journal
     AdsLoad,         // ads NETWORK FORMAT load ok|fail CODE|never   (text: ok|fail|never, count: CODE)
     AdsShow,         // ads NETWORK FORMAT show reward|reward-late|close|fail CODE
     AdsReady,        // ads mediation ready true|false
+    // What a live network raises on its own; each fails the run (exit 1) when
+    // there is nothing for it to belong to.
+    AdsEvent,        // ads mediation rewarded event reward: one more reward event, for the video on
+                     // screen or else the last one shown (a network that sends it twice)
+    AdsRevenue,      // ads NETWORK FORMAT revenue VALUE: the revenue in US dollars of that format's next
+                     // paid event, 0 to 1000000 (0 included)
+    AdsClick,        // ads NETWORK FORMAT click: the player clicks that format's ad on screen
     Adapter,         // adapter NAME ready|notready|other   (the second network's adapter map)
     RemoteValue,     // remote KEY VALUE
     RemoteOrigin,    // remote origin default|cached|remote
@@ -109,14 +138,18 @@ struct Command {
     std::string source{};        // the command as written, comment and outer blanks removed
 
     std::string path{};          // PATH (click, tap at, place, activate, the expectations on objects, prints), screenshot FILE
-    std::string target{};        // PATH2 of `place PATH at PATH2`
-    std::string name{};          // SCENE, pref KEY, axis or button NAME, animator PARAM, component TYPE, light kind
-    std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text, clock time
+    std::string target{};        // PATH2 of `place PATH at PATH2`, TEXT2 of `expect order`, an ad FORMAT
+    std::string name{};          // SCENE, pref KEY, axis or button NAME, animator PARAM, component TYPE, light kind,
+                                 // an ad NETWORK
+    std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text, clock time or
+                                 // zone, the NAME of a sound, skybox, material or sprite
     PrefType prefType = PrefType::Int;
-    long long count = 0;         // seed, MB, frames N, logcount N, coins N, children N, int pref value, clock SECONDS
-    double number = 0;           // seconds S, axis VALUE, float pref value, radius R, fill V, timescale X, light V
+    long long count = 0;         // seed, MB, frames N, logcount N, coins N, children N, int pref value, clock SECONDS,
+                                 // soundcount N, the zone's offset in seconds
+    double number = 0;           // seconds S, axis VALUE, float pref value, radius R, fill V, timescale X, light V,
+                                 // soundvolume V, revenue VALUE
     std::optional<double> dt{};  // DT of frames and seconds when given
-    bool flag = false;           // online, focus gained, activate, expect active/exists/interactable/enabled
+    bool flag = false;           // online, focus gained, activate, expect active/exists/interactable/enabled/playing
     engine::Vector3 point{};     // tap X Y (z = 0), place X Y Z, expect near/rot/scale X Y Z
     engine::KeyCode key = engine::KeyCode::None;
 

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "app/Driver.h"
 #include "app/scenario/ObjectPath.h"
+#include "app/scenario/ObserveCommands.h"
 #include "app/scenario/ScreenChecks.h"
 #include "app/scenario/ServiceCommands.h"
 #include "engine/animation/Animator.h"
@@ -173,6 +175,7 @@ void ScenarioRunner::Step(long long frames, double dt) {
 std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
     using engine::Object;
     if (IsServiceCommand(c.kind)) return ExecuteServiceCommand(c, out_);
+    if (IsObserveCommand(c.kind)) return ExecuteObserveCommand(c, log_, out_);
     switch (c.kind) {
         // --- set-up
         case CommandKind::Seed:
@@ -394,6 +397,9 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::ClockAdvance:
             engine::WallClock::Advance(c.count);
             return std::nullopt;
+        case CommandKind::ClockZone:
+            engine::WallClock::SetLocalOffset(std::chrono::seconds{c.count});
+            return std::nullopt;
         case CommandKind::ExpectFill: {
             Object* o = FindObjectByPath(c.path);
             if (!o) return NoObject(c.path);
@@ -458,7 +464,27 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::ExpectSdk:
         case CommandKind::ExpectSdkCount:
         case CommandKind::PrintSdk:
+        case CommandKind::AdsEvent:
+        case CommandKind::AdsRevenue:
+        case CommandKind::AdsClick:
             return ExecuteServiceCommand(c, out_);
+        case CommandKind::SoundsClear:  // what the player hears and sees, above
+        case CommandKind::ExpectSound:
+        case CommandKind::ExpectSoundCount:
+        case CommandKind::ExpectNoSound:
+        case CommandKind::ExpectSoundVolume:
+        case CommandKind::PrintSounds:
+        case CommandKind::ExpectSkybox:
+        case CommandKind::ExpectMaterial:
+        case CommandKind::ExpectSprite:
+        case CommandKind::ExpectPlaying:
+        case CommandKind::ExpectOpened:
+        case CommandKind::ExpectNoOpened:
+        case CommandKind::ExpectScene:
+        case CommandKind::ExpectTimeScale:
+        case CommandKind::ExpectLine:
+        case CommandKind::ExpectOrder:
+            return ExecuteObserveCommand(c, log_, out_);
     }
     return std::nullopt;
 }

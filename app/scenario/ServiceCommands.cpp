@@ -1,5 +1,6 @@
 #include "app/scenario/ServiceCommands.h"
 
+#include <cmath>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -40,6 +41,27 @@ corvane::ConfigOrigin OriginOf(const std::string& text) {
     return corvane::ConfigOrigin::Remote;
 }
 
+// The mediation ad of that format on screen: a created, loaded, visible
+// banner or medium rectangle; the full-screen ad showing.
+bool OnScreen(const std::string& format) {
+    if (format == "banner" || format == "banner2" || format == "mrec") {
+        zentara::ViewState view = zentara::View(format);
+        return view.created && view.loaded && view.visible;
+    }
+    auto showing = zentara::Showing();
+    return showing && showing->slot == format;
+}
+
+std::optional<std::string> RaiseClick(const Command& c) {
+    if (c.name == "second") {
+        if (!kelvane::Script::RaiseClicked(c.target)) return fmt::format("no {} of the second network on screen", c.target);
+        return std::nullopt;
+    }
+    if (!OnScreen(c.target)) return fmt::format("no {} on screen", c.target);
+    zentara::Script::RaiseClicked(c.target);
+    return std::nullopt;
+}
+
 std::string Containing(int n) { return n == 1 ? "1 journal line contains it" : fmt::format("{} journal lines contain it", n); }
 
 }  // namespace
@@ -49,6 +71,9 @@ bool IsServiceCommand(CommandKind kind) {
         case CommandKind::AdsLoad:
         case CommandKind::AdsShow:
         case CommandKind::AdsReady:
+        case CommandKind::AdsEvent:
+        case CommandKind::AdsRevenue:
+        case CommandKind::AdsClick:
         case CommandKind::Adapter:
         case CommandKind::RemoteValue:
         case CommandKind::RemoteOrigin:
@@ -78,6 +103,16 @@ std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream&
                                                                        : kelvane::AdapterState::Other);
             break;
         case CommandKind::AdsReady: zentara::Script::SetReportsReady(c.flag); break;
+        case CommandKind::AdsEvent:
+            // The video on screen, or the one shown last: the same ad unit either way.
+            if (!zentara::Script::WasShown("rewarded")) return std::string("no rewarded video has been shown");
+            zentara::Script::RaiseReward("rewarded");
+            break;
+        case CommandKind::AdsRevenue:
+            if (c.name == "second") kelvane::Script::SetNextPaidValue(c.target, std::llround(c.number * 1e6));
+            else zentara::Script::SetNextRevenue(c.target, c.number);
+            break;
+        case CommandKind::AdsClick: return RaiseClick(c);
         case CommandKind::RemoteValue: corvane::Script::SetValue(c.name, c.text); break;
         case CommandKind::RemoteOrigin: corvane::Script::SetOrigin(OriginOf(c.text)); break;
         case CommandKind::RemoteFail: corvane::Script::FailCoreStart(c.text); break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@ constexpr const char* kSlots[] = {"banner", "interstitial", "appopen"};
 struct Slot {
     LoadOutcome load;
     std::optional<ShowOutcome> nextShow;
+    std::optional<int64_t> nextPaid;  // micros of the next paid event only
 };
 
 struct State {
@@ -22,6 +24,8 @@ struct State {
     std::map<std::string, std::string, std::less<>> slotOfUnit;
     std::map<std::string, Slot, std::less<>> slots;
     AdValue paid{"USD", 1200};
+    std::vector<std::weak_ptr<BannerView>> views;  // every view created, for clicks
+    std::weak_ptr<FullScreenAd> onScreen;          // the full-screen ad opened and not yet closed
 };
 
 State& S() {
@@ -38,6 +42,13 @@ std::string SlotFor(const std::string& adUnit) {
 }
 
 void Record(const std::string& line) { sdk::Journal::Record("second " + line); }
+
+// The value of the slot's paid event now: the scripted next one, else the usual one.
+AdValue PaidFor(const std::string& slot) {
+    AdValue value = S().paid;
+    if (auto next = std::exchange(S().slots[slot].nextPaid, std::nullopt)) value.Value = *next;
+    return value;
+}
 
 AdError LoadError(int code) { return {code, fmt::format("simulated load failure (code {})", code)}; }
 
@@ -101,7 +112,10 @@ BannerView::~BannerView() = default;
 
 std::shared_ptr<BannerView> BannerView::Create(const std::string& adUnit, AdSize size, AdPosition position) {
     Record(fmt::format("create {} {} {}", SlotFor(adUnit), SizeName(size), PositionName(position)));
-    return std::make_shared<BannerView>(adUnit, size, position);
+    auto view = std::make_shared<BannerView>(adUnit, size, position);
+    std::erase_if(S().views, [](const std::weak_ptr<BannerView>& w) { return w.expired(); });
+    S().views.push_back(view);
+    return view;
 }
 
 void BannerView::LoadAd(const AdRequest&) {
@@ -112,17 +126,18 @@ void BannerView::LoadAd(const AdRequest&) {
     if (outcome.kind == LoadOutcome::Never || outcome.kind == LoadOutcome::Neither) return;
     std::weak_ptr<BannerView> weak = shared_from_this();
     sdk::Deliver(
-        [weak, outcome] {
+        [weak, outcome, slot] {
             auto view = weak.lock();
             if (!view || view->destroyed_) return;
             if (outcome.kind == LoadOutcome::Fail) {
                 view->OnBannerAdLoadFailed(LoadError(outcome.code));
                 return;
             }
+            view->loaded_ = true;
             view->OnBannerAdLoaded();
             if (view->visible_) {
                 view->OnAdImpressionRecorded();
-                view->OnAdPaid(S().paid);
+                view->OnAdPaid(PaidFor(slot));
             }
         },
         sdk::CurrentTimings().loadLatency);
@@ -178,10 +193,16 @@ void FullScreenAd::Show() {
         }, t.showLatency);
         return;
     }
-    later([](FullScreenAd& ad) { ad.OnAdFullScreenContentOpened(); }, t.showLatency);
+    later([](FullScreenAd& ad) {
+        S().onScreen = ad.weak_from_this();
+        ad.OnAdFullScreenContentOpened();
+    }, t.showLatency);
     later([](FullScreenAd& ad) { ad.OnAdImpressionRecorded(); }, t.showLatency);
-    later([](FullScreenAd& ad) { ad.OnAdPaid(S().paid); }, t.showLatency);
-    later([](FullScreenAd& ad) { ad.OnAdFullScreenContentClosed(); },
+    later([](FullScreenAd& ad) { ad.OnAdPaid(PaidFor(ad.slot_)); }, t.showLatency);
+    later([](FullScreenAd& ad) {
+        if (S().onScreen.lock().get() == &ad) S().onScreen.reset();
+        ad.OnAdFullScreenContentClosed();
+    },
           scripted ? t.showLatency : std::max(t.fullScreenLength, t.showLatency));
 }
 
@@ -229,5 +250,27 @@ void Script::SetLoadOutcome(const std::string& slot, LoadOutcome outcome) { S().
 void Script::SetNextShow(const std::string& slot, ShowOutcome outcome) { S().slots[slot].nextShow = outcome; }
 
 void Script::SetPaidValue(int64_t micros, const std::string& currency) { S().paid = {currency, micros}; }
+
+void Script::SetNextPaidValue(const std::string& slot, int64_t micros) { S().slots[slot].nextPaid = micros; }
+
+bool Script::RaiseClicked(const std::string& slot) {
+    if (slot == "banner") {
+        for (const auto& weak : S().views) {
+            auto view = weak.lock();
+            if (!view || view->destroyed_ || !view->visible_ || !view->loaded_ || SlotFor(view->adUnit_) != slot) continue;
+            sdk::Deliver([weak] {
+                if (auto v = weak.lock(); v && !v->destroyed_) v->OnAdClicked();
+            });
+            return true;
+        }
+        return false;
+    }
+    auto ad = S().onScreen.lock();
+    if (!ad || ad->destroyed_ || ad->slot_ != slot) return false;
+    sdk::Deliver([weak = S().onScreen] {
+        if (auto a = weak.lock(); a && !a->destroyed_) a->OnAdClicked();
+    });
+    return true;
+}
 
 }  // namespace kelvane

@@ -108,7 +108,10 @@ private:
     std::string adUnit_;
     AdSize size_;
     AdPosition position_;
+    friend class Script;
+
     bool visible_ = true;  // a new view shows itself
+    bool loaded_ = false;
     bool destroyed_ = false;
 };
 
@@ -131,6 +134,8 @@ public:
     engine::Event<AdValue> OnAdPaid;
 
 protected:
+    friend class Script;
+
     std::string slot_;
     std::string adUnit_;
     bool shown_ = false;
@@ -175,6 +180,11 @@ public:
     static void SetNextShow(const std::string& slot, ShowOutcome outcome);
     // The value each paid event reports (micros) and its currency.
     static void SetPaidValue(int64_t micros, const std::string& currency = "USD");
+    // The value of the slot's next paid event only (micros).
+    static void SetNextPaidValue(const std::string& slot, int64_t micros);
+    // A click on the slot's ad on screen (a loaded, visible banner view; the
+    // full-screen ad opened and not yet closed); false when none is there.
+    static bool RaiseClicked(const std::string& slot);
 };
 
 }  // namespace kelvane

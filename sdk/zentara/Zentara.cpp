@@ -93,6 +93,8 @@ struct Slot {
     LoadOutcome load;
     std::optional<ShowOutcome> nextShow;
     std::optional<double> revenue;
+    std::optional<double> nextRevenue;  // of the next paid event only
+    bool shown = false;                 // an ad of the slot has been on screen
 };
 
 struct State {
@@ -186,6 +188,7 @@ void RaiseRevenueNow(const std::string& slot, std::optional<double> revenue) {
     const std::string unit = SlotNamed(slot).unit;
     AdInfo info = InfoFor(slot);
     if (revenue) info.revenue = *revenue;
+    else if (auto next = std::exchange(SlotNamed(slot).nextRevenue, std::nullopt)) info.revenue = *next;
     switch (KindOf(slot)) {
         case Kind::Banner: BannerEvents::OnAdRevenuePaidEvent(unit, info); break;
         case Kind::MRec: MRecEvents::OnAdRevenuePaidEvent(unit, info); break;
@@ -303,6 +306,7 @@ void Show(const std::string& adUnit) {
         sdk::Deliver([slot, id, code = scripted->code] { RaiseDisplayFailedNow(slot, code, id); }, t.showLatency);
         return;
     }
+    s.shown = true;
     sdk::Deliver([slot] { RaiseDisplayedNow(slot); }, t.showLatency);
     sdk::Deliver([slot] { RaiseRevenueNow(slot, std::nullopt); }, t.showLatency);
     const bool rewarded = KindOf(slot) == Kind::Rewarded;
@@ -516,6 +520,8 @@ void Script::SetNextShow(const std::string& slot, ShowOutcome outcome) { SlotNam
 void Script::SetReportsReady(bool ready) { S().reportsReady = ready; }
 void Script::SetRevenue(const std::string& slot, double revenue) { SlotNamed(slot).revenue = revenue; }
 void Script::SetNetworkName(const std::string& name) { S().networkName = name; }
+void Script::SetNextRevenue(const std::string& slot, double revenue) { SlotNamed(slot).nextRevenue = revenue; }
+bool Script::WasShown(const std::string& slot) { return SlotNamed(slot).shown; }
 
 void Script::RaiseReady() {
     sdk::Deliver([] {

@@ -191,6 +191,10 @@ public:
     // Revenue of each paid impression of the slot, and the network said to serve it.
     static void SetRevenue(const std::string& slot, double revenue);
     static void SetNetworkName(const std::string& name);
+    // Revenue of the slot's next paid event only, whatever SetRevenue says.
+    static void SetNextRevenue(const std::string& slot, double revenue);
+    // Whether an ad of the slot has been on screen since the last reset.
+    static bool WasShown(const std::string& slot);
 
     // Raise one event, as the SDK would. Safe from any thread: the event is
     // handed to the main-thread queue and raised at its next drain.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,9 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/ScreenChecks.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Tones.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -25,14 +30,18 @@
 #include "engine/input/TouchControls.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WallClock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRect.h"
 #include "tests/support/EngineTest.h"
@@ -81,6 +90,52 @@ engine::Button* AddButton(Object* o, const char* logs) {
     return b;
 }
 
+engine::Button* AddAction(Object* o, std::function<void()> action) {
+    auto* b = o->AddComponent<engine::Button>();
+    b->onClick.AddPersistentListener("test", std::move(action));
+    return b;
+}
+
+// What the player would hear and see: sounds, a skybox, a skin, a sprite,
+// particles and a web address, each behind a button.
+void BuildStudio() {
+    auto* studio = Object::Create("Studio");
+    auto* speakerObject = Child(studio, "Speaker");
+    auto* speaker = speakerObject->AddComponent<engine::AudioSource>();
+    speaker->playOnAwake = false;
+    speaker->volume = 0.7f;
+    engine::Handle<engine::AudioSource> source = speaker;
+    auto chime = engine::MakeTone("Chime", 880, 0.05f);
+    auto tune = engine::MakeTone("Tune", 440, 1.0f);
+    auto step = engine::MakeTone("Step", 200, 0.05f);
+    AddAction(Child(studio, "Ring"), [source, chime] {
+        engine::Log::Info("rang");
+        source->PlayOneShot(chime, 0.15f);
+    });
+    AddAction(Child(studio, "Loud"), [source, chime] { source->PlayOneShot(chime, 1.0f); });
+    AddAction(Child(studio, "Music"), [source, tune] {
+        source->clip = tune;
+        source->Play();
+        source->Stop();  // a stop is no play
+    });
+    AddAction(Child(studio, "Walk"), [step] { engine::AudioSource::PlayClipAtPoint(step, {1, 0, 2}, 0.5f); });
+    AddAction(Child(studio, "Night"), [] {
+        engine::RenderSettings::SetSkybox(std::make_shared<engine::Material>(engine::Material{.name = "NightSkybox"}));
+    });
+    AddAction(Child(studio, "Visit"), [] { engine::Application::OpenURL("https://garden.example/privacy"); });
+    AddAction(Child(studio, "Refused"), [] { engine::Application::OpenURL("file:///etc/passwd"); });
+    AddAction(Child(studio, "Slow"), [] { engine::Time::SetTimeScale(0.25f); });
+
+    Child(studio, "Cat")->AddComponent<engine::Renderer>()->materials = {engine::Material{.name = "TabbyFur"}, engine::Material{.name = "Bow"}};
+    Child(studio, "Bare")->AddComponent<engine::Renderer>();
+    Child(studio, "Countdown")->AddComponent<engine::Image>()->sprite = engine::MakeSprite("Count 3");
+    Child(studio, "Blank")->AddComponent<engine::Image>();
+    auto* trail = Child(studio, "Trail")->AddComponent<engine::ParticleSystem>();
+    trail->loop = true;
+    trail->Play();
+    Child(studio, "Still")->AddComponent<engine::ParticleSystem>();
+}
+
 void BuildRunnerBoot() {
     auto* counter = Object::Create("Counter");
     counter->AddComponent<engine::Label>()->text = "0";
@@ -114,6 +169,7 @@ void BuildRunnerBoot() {
     auto* bat = Child(gauges, "Bat")->AddComponent<engine::BoxCollider>();
     bat->isTrigger = true;
     bat->SetEnabled(false);
+    BuildStudio();
 
     Object::Create("Probe")->AddComponent<InputProbe>();
     auto* camera = Object::Create("MainCamera");
@@ -275,6 +331,58 @@ const Failing kFailing[] = {
     {"start\nexpect anim Shape Jump true", "FAIL line 2: expect anim Shape Jump true", "no parameter 'Jump'"},
     {"start\nexpect anim List Speed 0", "FAIL line 2: expect anim List Speed 0", "'List' has no Animator"},
     {"start\nactivate Nowhere true", "FAIL line 2: activate Nowhere true", "no object at 'Nowhere'"},
+    // what the player hears and sees
+    {"start\nexpect sound Chime", "FAIL line 2: expect sound Chime", "no sound was played"},
+    {"start\nclick Studio/Ring\nexpect sound Tune", "FAIL line 3: expect sound Tune",
+     "not played; 1 sound was played: Chime"},
+    {"start\nclick Studio/Ring\nclick Studio/Ring\nexpect soundcount 1 Chime", "FAIL line 4: expect soundcount 1 Chime",
+     "played 2 times"},
+    {"start\nclick Studio/Ring\nexpect nosound Chime", "FAIL line 3: expect nosound Chime",
+     "played once, the first at volume 0.15 on Studio/Speaker"},
+    {"start\nclick Studio/Walk\nexpect nosound Step", "FAIL line 3: expect nosound Step",
+     "played once, the first at volume 0.5 at a point"},
+    {"start\nclick Studio/Ring\nclick Studio/Loud\nexpect soundvolume 0.15 Chime",
+     "FAIL line 4: expect soundvolume 0.15 Chime", "played 2 times, one at volume 1 on Studio/Speaker"},
+    {"start\nexpect soundvolume 1 Chime", "FAIL line 2: expect soundvolume 1 Chime", "no sound was played"},
+    {"start\nclick Studio/Ring\nsounds clear\nexpect sound Chime", "FAIL line 4: expect sound Chime",
+     "no sound was played"},
+    {"start\nexpect skybox NightSkybox", "FAIL line 2: expect skybox NightSkybox", "(none)"},
+    {"start\nclick Studio/Night\nexpect skybox DaySkybox", "FAIL line 3: expect skybox DaySkybox", "NightSkybox"},
+    {"start\nexpect material Studio/Cat Bow", "FAIL line 2: expect material Studio/Cat Bow", "\"TabbyFur\""},
+    {"start\nexpect material Studio/Bare Fur", "FAIL line 2: expect material Studio/Bare Fur",
+     "its Renderer has no material"},
+    {"start\nexpect material Studio Fur", "FAIL line 2: expect material Studio Fur", "'Studio' has no Renderer"},
+    {"start\nexpect material Nowhere Fur", "FAIL line 2: expect material Nowhere Fur", "no object at 'Nowhere'"},
+    {"start\nexpect sprite Studio/Countdown Count 2", "FAIL line 2: expect sprite Studio/Countdown Count 2",
+     "\"Count 3\""},
+    {"start\nexpect sprite Studio/Blank Count 2", "FAIL line 2: expect sprite Studio/Blank Count 2", "(none)"},
+    {"start\nexpect sprite Studio/Cat Count 2", "FAIL line 2: expect sprite Studio/Cat Count 2",
+     "'Studio/Cat' has no Image"},
+    {"start\nexpect playing Studio/Trail false", "FAIL line 2: expect playing Studio/Trail false", "playing"},
+    {"start\nexpect playing Studio/Still true", "FAIL line 2: expect playing Studio/Still true", "not playing"},
+    {"start\nexpect playing Studio/Cat true", "FAIL line 2: expect playing Studio/Cat true",
+     "'Studio/Cat' has no ParticleSystem"},
+    {"start\nexpect opened privacy", "FAIL line 2: expect opened privacy", "no address was opened"},
+    {"start\nclick Studio/Refused\nexpect opened passwd", "FAIL line 3: expect opened passwd", "no address was opened"},
+    {"start\nclick Studio/Visit\nexpect opened store", "FAIL line 3: expect opened store",
+     "1 address opened: https://garden.example/privacy"},
+    {"start\nclick Studio/Visit\nexpect noopened", "FAIL line 3: expect noopened",
+     "1 address opened: https://garden.example/privacy"},
+    {"start\nexpect scene RunnerLevel", "FAIL line 2: expect scene RunnerLevel", "\"RunnerBoot\""},
+    {"expect scene RunnerBoot", "FAIL line 1: expect scene RunnerBoot", "no active scene"},
+    {"start\nclick Studio/Slow\nexpect timescale 0.2", "FAIL line 3: expect timescale 0.2", "0.25"},
+    {"start\nexpect timescale 0.998", "FAIL line 2: expect timescale 0.998", "1"},
+    {"start\nclick Canvas/Buy\nexpect line bough", "FAIL line 3: expect line bough",
+     "no line is exactly it; 1 line contains it, the first: [info] bought"},
+    {"start\nexpect line bought", "FAIL line 2: expect line bought", "lines logged is it"},
+    {"start\nclick Canvas/Buy\nclick Studio/Ring\nexpect order rang || bought",
+     "FAIL line 4: expect order rang || bought", "the first line with \"rang\" is line"},
+    {"start\nclick Canvas/Buy\nexpect order bought || bought", "FAIL line 3: expect order bought || bought",
+     "the first line with \"bought\""},
+    {"start\nclick Canvas/Buy\nexpect order sold || bought", "FAIL line 3: expect order sold || bought",
+     "no line contains \"sold\""},
+    {"start\nclick Canvas/Buy\nexpect order bought || rang", "FAIL line 3: expect order bought || rang",
+     "no line contains \"rang\""},
 };
 
 TEST_F(ScenarioRunnerTest, FailedExpectationsAndImpossibleStepsReportWhatWasFound) {
@@ -576,6 +684,86 @@ TEST_F(ScenarioRunnerTest, KillEndsTheRunWithoutQuittingOrFlushingThePreferences
     EXPECT_TRUE(engine::Preferences::Dirty());  // the write never reached a save
     // An expectation that failed before the kill still fails the run.
     EXPECT_EQ(Run("expect pref unsaved 2\nkill\n"), app::kScenarioFailed);
+}
+
+// --- what the player hears and sees
+
+TEST_F(ScenarioRunnerTest, TheSoundJournalCountsPlaysSinceTheLastClear) {
+    EXPECT_EQ(Run("start\n"
+                  "expect nosound Chime\n"
+                  "click Studio/Ring\n"
+                  "click Studio/Ring\n"
+                  "click Studio/Music\n"
+                  "click Studio/Walk\n"
+                  "expect sound Chime\n"
+                  "expect soundcount 2 Chime\n"
+                  "expect soundvolume 0.15 Chime\n"
+                  "expect soundcount 1 Tune\n"  // played and stopped: one play
+                  "expect soundvolume 0.7 Tune\n"  // a Play goes by the source's volume
+                  "expect soundvolume 0.5 Step\n"
+                  "print sounds\n"
+                  "sounds clear\n"
+                  "expect soundcount 0 Chime\n"
+                  "print sounds\n"
+                  "click Studio/Loud\n"
+                  "expect soundvolume 1 Chime\n"
+                  "expect nosound Step\n"),
+              app::kScenarioPassed)
+        << Output();
+    EXPECT_TRUE(Printed("sound: Chime volume 0.15 on Studio/Speaker\n"
+                        "sound: Chime volume 0.15 on Studio/Speaker\n"
+                        "sound: Tune volume 0.7 on Studio/Speaker\n"
+                        "sound: Step volume 0.5 at a point\n"
+                        "(no sounds)\n"))
+        << Output();
+}
+
+TEST_F(ScenarioRunnerTest, WhatIsSeenIsReadFromTheEnginesState) {
+    EXPECT_EQ(Run("start\n"
+                  "expect scene RunnerBoot\n"
+                  "expect skybox (none)\n"
+                  "click Studio/Night\n"
+                  "expect skybox NightSkybox\n"
+                  "expect material Studio/Cat TabbyFur\n"  // the first slot only
+                  "expect sprite Studio/Countdown Count 3\n"
+                  "expect sprite Studio/Blank (none)\n"
+                  "expect playing Studio/Trail true\n"
+                  "expect playing Studio/Still false\n"
+                  "expect timescale 1\n"
+                  "click Studio/Slow\n"
+                  "expect timescale 0.2505\n"  // within 0.001
+                  "expect noopened\n"
+                  "click Studio/Refused\n"
+                  "expect noopened\n"  // refused addresses are never opened
+                  "click Studio/Visit\n"
+                  "expect opened garden.example/privacy\n"
+                  "load RunnerLevel\n"
+                  "expect scene RunnerLevel\n"),
+              app::kScenarioPassed)
+        << Output();
+}
+
+TEST_F(ScenarioRunnerTest, LinesMatchExactlyWithoutTheirLevelAndOrderTakesAnyEarlierLine) {
+    EXPECT_EQ(Run("start\n"
+                  "click Studio/Ring\n"
+                  "click Canvas/Buy\n"
+                  "click Studio/Ring\n"
+                  "expect line bought\n"
+                  "expect line rang\n"
+                  "expect order rang || bought\n"
+                  "expect order bought || rang\n"  // the second ring came later
+                  "expect order rang || rang\n"
+                  "expect order ran || ought\n"),  // each text is a part of its line
+              app::kScenarioPassed)
+        << Output();
+}
+
+TEST_F(ScenarioRunnerTest, ClockZoneSetsTheLocalOffsetOnly) {
+    EXPECT_EQ(Run("clock set 2024-05-01T23:30:00Z\nclock zone +05:30\n"), app::kScenarioPassed) << Output();
+    EXPECT_EQ(engine::WallClock::UtcNow(), *engine::WallClock::ParseUtc("2024-05-01T23:30:00Z"));
+    EXPECT_EQ(engine::WallClock::LocalNow(), *engine::WallClock::ParseUtc("2024-05-02T05:00:00Z"));
+    EXPECT_EQ(Run("clock zone -10:00\n"), app::kScenarioPassed) << Output();
+    EXPECT_EQ(engine::WallClock::LocalNow(), *engine::WallClock::ParseUtc("2024-05-01T13:30:00Z"));
 }
 
 // --- coins

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/scenario/ScenarioParser.h"
 #include "app/scenario/ServiceCommands.h"
 #include "sdk/Simulation.h"
 #include "sdk/corvane/Corvane.h"
+#include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 #include "tests/support/EngineTest.h"
 
@@ -128,6 +132,109 @@ TEST_F(ServiceCommandsRun, RemoteValuesAreTypedFromTheirText) {
     EXPECT_EQ(config.GetFloat("ingameadtime"), 12.5f);
     EXPECT_EQ(config.GetString("someKey"), "hello");
     EXPECT_FALSE(config.GetBool("someKey", false));  // a text is not a boolean
+}
+
+// What a live network raises on its own, against the stand-ins as the game drives them.
+class NetworkEventsRun : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        zentara::Script::NameAdUnit("unit-r", "rewarded");
+        zentara::Script::NameAdUnit("unit-i", "interstitial");
+        zentara::Script::NameAdUnit("unit-b", "banner");
+        zentara::RewardedEvents::OnAdReceivedRewardEvent.Add(this, &NetworkEventsRun::OnReward);
+        zentara::InterstitialEvents::OnAdRevenuePaidEvent.Add(this, &NetworkEventsRun::OnRevenue);
+        zentara::InterstitialEvents::OnAdClickedEvent.Add(this, &NetworkEventsRun::OnClick);
+        zentara::BannerEvents::OnAdClickedEvent.Add(this, &NetworkEventsRun::OnClick);
+        zentara::Sdk::InitializeSdk();
+        Frames(1);
+    }
+    std::optional<std::string> Run(const char* line) {
+        auto parsed = ParseScenario(line);
+        EXPECT_TRUE(parsed.ok()) << line;
+        return app::ExecuteServiceCommand(parsed.commands.front(), out);
+    }
+    void OnReward(std::string, zentara::Reward, zentara::AdInfo) { ++rewards; }
+    void OnRevenue(std::string, zentara::AdInfo info) { revenues.push_back(info.revenue); }
+    void OnClick(std::string unit, zentara::AdInfo) { clicks.push_back(unit); }
+
+    std::ostringstream out;
+    int rewards = 0;
+    std::vector<double> revenues;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(NetworkEventsRun, ARepeatedRewardNeedsAVideoShownAndComesOnTopOfItsOwn) {
+    EXPECT_EQ(Run("ads mediation rewarded event reward"), "no rewarded video has been shown");
+    zentara::Sdk::LoadRewardedAd("unit-r");
+    Frames(1);
+    EXPECT_EQ(Run("ads mediation rewarded event reward"), "no rewarded video has been shown");  // loaded, not shown
+    zentara::Script::SetNextShow("rewarded", {zentara::ShowOutcome::Reward});
+    zentara::Sdk::ShowRewardedAd("unit-r");
+    EXPECT_FALSE(Run("ads mediation rewarded event reward"));  // the video on screen
+    Frames(1);
+    EXPECT_EQ(rewards, 2);
+    EXPECT_FALSE(zentara::Showing());
+    EXPECT_FALSE(Run("ads mediation rewarded event reward"));  // the last one shown
+    Frames(1);
+    EXPECT_EQ(rewards, 3);
+}
+
+TEST_F(NetworkEventsRun, ARevenueScriptsTheNextPaidEventOnly) {
+    EXPECT_FALSE(Run("ads mediation interstitial revenue 0"));
+    for (int show = 0; show < 2; ++show) {
+        zentara::Sdk::LoadInterstitial("unit-i");
+        Frames(1);
+        zentara::Script::SetNextShow("interstitial", {zentara::ShowOutcome::Close});
+        zentara::Sdk::ShowInterstitial("unit-i");
+        Frames(1);
+    }
+    ASSERT_EQ(revenues.size(), 2u);
+    EXPECT_EQ(revenues[0], 0.0);
+    EXPECT_GT(revenues[1], 0.0);  // the usual value again
+}
+
+TEST_F(NetworkEventsRun, AClickNeedsThatFormatsAdOnScreen) {
+    EXPECT_EQ(Run("ads mediation interstitial click"), "no interstitial on screen");
+    EXPECT_EQ(Run("ads mediation banner click"), "no banner on screen");
+    zentara::Sdk::CreateBanner("unit-b", zentara::BannerPosition::TopCenter);
+    Frames(1);
+    EXPECT_EQ(Run("ads mediation banner click"), "no banner on screen");  // created, still hidden
+    zentara::Sdk::ShowBanner("unit-b");
+    EXPECT_FALSE(Run("ads mediation banner click"));
+    zentara::Sdk::LoadInterstitial("unit-i");
+    Frames(1);
+    zentara::Sdk::ShowInterstitial("unit-i");  // a live ad: it stays until it ends
+    EXPECT_FALSE(Run("ads mediation interstitial click"));
+    EXPECT_EQ(Run("ads mediation rewarded click"), "no rewarded on screen");
+    Frames(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"unit-b", "unit-i"}));
+}
+
+TEST_F(NetworkEventsRun, TheSecondNetworksRevenueAndClicksGoToItsAdOnScreen) {
+    kelvane::Script::NameAdUnit("second-i", "interstitial");
+    std::shared_ptr<kelvane::InterstitialAd> ad;
+    kelvane::InterstitialAd::Load("second-i", {}, [&](auto loaded, auto) { ad = loaded; });
+    Frames(1);
+    ASSERT_TRUE(ad);
+    std::vector<int64_t> paid;
+    int clicked = 0;
+    ad->OnAdPaid.Add([&](kelvane::AdValue value) { paid.push_back(value.Value); });
+    ad->OnAdClicked.Add([&] { ++clicked; });
+    EXPECT_FALSE(Run("ads second interstitial revenue 0.25"));
+    EXPECT_EQ(Run("ads second interstitial click"), "no interstitial of the second network on screen");
+    sdk::Timings timings;
+    timings.fullScreenLength = 10;  // on screen for 10 s of real time
+    sdk::UseTimings(timings);
+    ad->Show();
+    Frames(1);
+    EXPECT_EQ(paid, (std::vector<int64_t>{250000}));
+    EXPECT_FALSE(Run("ads second interstitial click"));
+    EXPECT_EQ(Run("ads second banner click"), "no banner of the second network on screen");
+    Frames(1);
+    EXPECT_EQ(clicked, 1);
+    Frames(11 * 60);  // closed: nothing left to click
+    EXPECT_EQ(Run("ads second interstitial click"), "no interstitial of the second network on screen");
 }
 
 }  // namespace
