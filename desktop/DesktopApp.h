@@ -70,6 +70,7 @@ public:
     struct Figures {
         double stepSeconds = 0, drawSeconds = 0;
         int renderers = 0, uiElements = 0;
+        int drawCalls = 0, triangles = 0;  // of the world pass
     };
     Figures figures() const;
 

@@ -83,9 +83,11 @@ bool InputBridge::Handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as their own events
             PointerMove(-1, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             if (rightHeld_) {
+                // Window points to drawable pixels, each axis by its own factor.
                 float sx = static_cast<float>(width_) / static_cast<float>(windowWidth_);
+                float sy = static_cast<float>(height_) / static_cast<float>(windowHeight_);
                 rightDrag_ = rightDrag_ + Vector2{static_cast<float>(e.motion.xrel) * sx,
-                                                  -static_cast<float>(e.motion.yrel) * sx};
+                                                  -static_cast<float>(e.motion.yrel) * sy};
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

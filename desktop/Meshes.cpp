@@ -9,8 +9,8 @@ namespace {
 using engine::Vector3;
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;  // around the y axis
-constexpr int kRings = 12;     // pole to pole of a sphere
+int segmentsAround = 24;  // around the y axis, for the shape being built
+int ringsPoleToPole = 12;     // pole to pole of a sphere
 
 // Adds a triangle, turning it so that it winds clockwise seen from the side
 // its normals point to.
@@ -40,8 +40,8 @@ void Revolve(MeshData& mesh, int steps, const std::function<ProfilePoint(float)>
     for (int i = 0; i < steps; ++i) {
         ProfilePoint low = profile(static_cast<float>(i) / steps);
         ProfilePoint high = profile(static_cast<float>(i + 1) / steps);
-        for (int k = 0; k < kSegments; ++k) {
-            float a0 = 2 * kPi * k / kSegments, a1 = 2 * kPi * (k + 1) / kSegments;
+        for (int k = 0; k < segmentsAround; ++k) {
+            float a0 = 2 * kPi * k / segmentsAround, a1 = 2 * kPi * (k + 1) / segmentsAround;
             MeshVertex v00 = at(low, a0), v01 = at(low, a1), v10 = at(high, a0), v11 = at(high, a1);
             if (low.radius > 1e-6f) Triangle(mesh, v00, v01, v11);
             if (high.radius > 1e-6f) Triangle(mesh, v00, v11, v10);
@@ -51,8 +51,8 @@ void Revolve(MeshData& mesh, int steps, const std::function<ProfilePoint(float)>
 
 void Disc(MeshData& mesh, float y, float radius, float facing) {
     MeshVertex centre{{0, y, 0}, {0, facing, 0}};
-    for (int k = 0; k < kSegments; ++k) {
-        float a0 = 2 * kPi * k / kSegments, a1 = 2 * kPi * (k + 1) / kSegments;
+    for (int k = 0; k < segmentsAround; ++k) {
+        float a0 = 2 * kPi * k / segmentsAround, a1 = 2 * kPi * (k + 1) / segmentsAround;
         Triangle(mesh, centre, {{radius * std::cos(a0), y, radius * std::sin(a0)}, {0, facing, 0}},
                  {{radius * std::cos(a1), y, radius * std::sin(a1)}, {0, facing, 0}});
     }
@@ -79,16 +79,16 @@ MeshData Cube() {
 
 MeshData Sphere() {
     MeshData mesh;
-    Revolve(mesh, kRings, [](float t) { return SpherePoint(t, 0.5f, 0); });
+    Revolve(mesh, ringsPoleToPole, [](float t) { return SpherePoint(t, 0.5f, 0); });
     return mesh;
 }
 
 MeshData Capsule() {
     MeshData mesh;
     // Bottom half-sphere, the straight side, top half-sphere.
-    Revolve(mesh, kRings / 2, [](float t) { return SpherePoint(t * 0.5f, 0.5f, -0.5f); });
+    Revolve(mesh, ringsPoleToPole / 2, [](float t) { return SpherePoint(t * 0.5f, 0.5f, -0.5f); });
     Revolve(mesh, 1, [](float t) { return ProfilePoint{0.5f, -0.5f + t, 1, 0}; });
-    Revolve(mesh, kRings / 2, [](float t) { return SpherePoint(0.5f + t * 0.5f, 0.5f, 0.5f); });
+    Revolve(mesh, ringsPoleToPole / 2, [](float t) { return SpherePoint(0.5f + t * 0.5f, 0.5f, 0.5f); });
     return mesh;
 }
 
@@ -123,8 +123,12 @@ MeshData Flat(float half, bool horizontal) {
 
 }  // namespace
 
-MeshData BuildMesh(engine::PrimitiveShape shape) {
+MeshData BuildMesh(engine::PrimitiveShape shape) { return BuildMesh(shape, 24); }
+
+MeshData BuildMesh(engine::PrimitiveShape shape, int segments) {
     using engine::PrimitiveShape;
+    segmentsAround = segments < 3 ? 3 : segments;
+    ringsPoleToPole = segmentsAround / 2 < 2 ? 2 : segmentsAround / 2;
     switch (shape) {
         case PrimitiveShape::None: return {};
         case PrimitiveShape::Cube: return Cube();

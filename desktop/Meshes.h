@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 
@@ -15,6 +16,7 @@ namespace desktop {
 struct MeshVertex {
     engine::Vector3 position;
     engine::Vector3 normal;  // unit length, pointing out of the shape
+    engine::Color color = engine::Color::white();  // multiplies the drawn colour
 };
 
 struct MeshData {
@@ -26,5 +28,7 @@ struct MeshData {
 
 // The mesh of a shape; empty for PrimitiveShape::None.
 MeshData BuildMesh(engine::PrimitiveShape shape);
+// The same with `segments` around the axis of the round shapes (models use coarser ones).
+MeshData BuildMesh(engine::PrimitiveShape shape, int segments);
 
 }  // namespace desktop

@@ -184,6 +184,10 @@ void Painter2D::Begin(int width, int height) {
     width_ = width > 0 ? width : 1;
     height_ = height > 0 ? height : 1;
     ++frame_;
+    Restore();
+}
+
+void Painter2D::Restore() {
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

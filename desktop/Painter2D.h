@@ -28,6 +28,10 @@ public:
 
     // --- one frame: Begin, then any shapes and texts, then End
     void Begin(int width, int height);
+    // Sets the 2D drawing state again after something else drew in between (same frame).
+    void Restore();
+    float width() const { return static_cast<float>(width_); }
+    float height() const { return static_cast<float>(height_); }
     // A shape filling `rect`; `fill` keeps the left part only (0..1).
     void Fill(const engine::Rect& rect, engine::Color color, Shape shape = Shape::Panel,
               engine::Color detail = engine::Color::clear(), float fill = 1);

@@ -7,6 +7,7 @@
 #include "desktop/Painter2D.h"
 #include "desktop/WorldPainter.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,14 +38,24 @@ constexpr float kWorldBarWidth = 110;
 
 }  // namespace
 
-void UiPainter::Draw(Painter2D& painter, const WorldPainter& world, engine::Vector2 pointer) {
+void UiPainter::Draw(Painter2D& painter, WorldPainter& world, engine::Vector2 pointer) {
     drawn_ = 0;
+    ++frame_;
+    world_ = &world;
+    panelSeen_ = false;
     hovered_ = engine::UiEvents::ButtonAt(pointer);
     DrawWorldImages(painter, world);
 
     // Every canvas is a layer, a nested one too (its parent's tree skips it): the
     // same order the UI's hit test walks backwards.
     for (engine::Canvas* c : engine::UiEvents::CanvasesInDrawOrder()) DrawElement(painter, c->object(), true);
+    // Held back for a panel that has gone since: over everything for this one frame.
+    if (world.showcasePending()) {
+        world.DrawShowcase();
+        painter.Restore();
+    }
+    world.SetShowcaseOverPanel(panelSeen_);
+    for (auto it = bursts_.begin(); it != bursts_.end();) it = it->second.seen == frame_ ? std::next(it) : bursts_.erase(it);
 }
 
 void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {
@@ -68,6 +79,40 @@ void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {
         }
         ++drawn_;
     }
+    // Labels in the world (a base slot's price) on a plate of their own.
+    for (engine::TextLabel* label : engine::Object::FindObjectsOfType<engine::TextLabel>()) {
+        const engine::Object& o = label->object();
+        if (!label->enabled() || o.GetComponent<engine::UiRect>() || o.GetComponentInParent<engine::Canvas>()) continue;
+        ScreenPoint at = world.Project(o.transform().position());
+        if (at.depth <= 0.5f) continue;
+        float size = std::clamp(34.0f * 10.0f / at.depth, 10.0f, 64.0f);
+        Rect rect{at.position.x - size * 3, at.position.y - size * 0.7f, size * 6, size * 1.4f};
+        painter.Text(rect, label->DisplayedText(), size, Color::FromBytes(255, 240, 170), true);
+        ++drawn_;
+    }
+}
+
+void UiPainter::DrawCoinBurst(Painter2D& painter, const engine::Object& object, const Rect& rect) {
+    // Coins pop out of the middle, fly apart and rise towards the coin counter, spinning.
+    auto [it, fresh] = bursts_.try_emplace(&object, Burst{engine::Time::unscaledTime(), frame_});
+    it->second.seen = frame_;
+    const float t = engine::Time::unscaledTime() - it->second.start;
+    const float cx = rect.x + rect.width * 0.5f, cy = rect.y + rect.height * 0.5f;
+    const float reach = std::max(rect.width, rect.height) * 0.7f;
+    for (int i = 0; i < 14; ++i) {
+        float delay = 0.03f * static_cast<float>(i % 5);
+        float k = std::clamp((t - delay) / 0.9f, 0.0f, 1.0f);
+        if (k <= 0) continue;
+        float a = 6.2831853f * static_cast<float>(i) / 14 + 0.3f;
+        float out = reach * std::sin(k * 1.6f);
+        float x = cx + std::cos(a) * out;
+        float y = cy + std::sin(a) * out * 0.7f + reach * 0.8f * k * k;
+        float size = rect.width * 0.16f * (1.0f - 0.3f * k);
+        float spin = std::abs(std::cos(t * 9 + static_cast<float>(i)));
+        Rect coin{x - size * 0.5f * spin, y - size * 0.5f, std::max(2.0f, size * spin), size};
+        painter.Fill(coin, Color{1, 0.85f, 0.2f, 1 - k * 0.6f}, Shape::Coin, Color::FromBytes(200, 140, 20));
+    }
+    ++drawn_;
 }
 
 void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object, bool layerRoot) {
@@ -84,7 +129,9 @@ void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object, bo
         Rect rect = element->ScreenRect();
         // An element on the canvas's own object covers the screen: only its pictures show.
         const engine::Image* image = object.GetComponent<engine::Image>();
-        if (image && image->enabled()) {
+        if (image && image->enabled() && object.name == "coinsEffect") {
+            DrawCoinBurst(painter, object, rect);
+        } else if (image && image->enabled()) {
             Color tint = image->color;
             const engine::Sprite* sprite = image->sprite.get();
             if (sprite) tint = Times(tint, sprite->color);
@@ -99,6 +146,15 @@ void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object, bo
                 painter.Fill(rect, tint, Shape::Panel, Scaled(tint, 0.7f));
             }
             ++drawn_;
+            // The first screen-filling panel is the backdrop of the models on show.
+            const bool fills = rect.width >= painter.width() * 0.95f && rect.height >= painter.height() * 0.95f;
+            if (fills && tint.a >= 0.5f && !panelSeen_ && element != nullptr && world_) {
+                panelSeen_ = true;
+                if (world_->showcasePending()) {
+                    world_->DrawShowcase();
+                    painter.Restore();
+                }
+            }
         } else if (buttonLive) {
             Color panel = Scaled(kButtonPanel, light);
             painter.Fill(rect, panel, Shape::Panel, Scaled(panel, 0.7f));

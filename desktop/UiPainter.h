@@ -5,9 +5,15 @@
 // below 1), labels are centred text scaled with the canvas, and buttons
 // without an image get a panel of their own; the button under the pointer
 // lights up and one that is not interactable is dimmed. Images outside any
-// canvas (health bars over the enemies) float over their object.
+// canvas (health bars over the enemies) float over their object, and so do
+// labels outside any canvas (the price over a base slot). A models' showcase
+// held back by the world pass draws over the first screen-filling panel, under
+// that panel's buttons; the coin effect is a burst of coins.
+
+#include <unordered_map>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Object;
@@ -22,7 +28,7 @@ class WorldPainter;
 class UiPainter {
 public:
     // `pointer` is where the mouse is (screen pixels), for the hover light.
-    void Draw(Painter2D& painter, const WorldPainter& world, engine::Vector2 pointer);
+    void Draw(Painter2D& painter, WorldPainter& world, engine::Vector2 pointer);
 
     int drawnElements() const { return drawn_; }
 
@@ -30,8 +36,17 @@ private:
     void DrawWorldImages(Painter2D& painter, const WorldPainter& world);
     // `layerRoot`: the canvas being drawn; a canvas met further down draws as its own layer.
     void DrawElement(Painter2D& painter, const engine::Object& object, bool layerRoot);
+    void DrawCoinBurst(Painter2D& painter, const engine::Object& object, const engine::Rect& rect);
 
     const engine::Button* hovered_ = nullptr;
+    WorldPainter* world_ = nullptr;
+    bool panelSeen_ = false;  // a screen-filling panel was drawn this frame
+    int frame_ = 0;
+    struct Burst {
+        float start;
+        int seen;
+    };
+    std::unordered_map<const engine::Object*, Burst> bursts_;
     int drawn_ = 0;
 };
 

@@ -1,15 +1,29 @@
 #pragma once
-// Draws the 3D world of the active scenes through the main camera: every
-// enabled renderer on an active object as its primitive shape in its colour,
-// lit by the sun and the ambient level under the sky colour; line renderers
-// as ribbons facing the camera; playing particle systems as sparks. World
-// images (health bars over the enemies) are collected for the 2D pass.
+// Draws the 3D world of the active scenes through the main camera. Every
+// enabled renderer on an active object draws as a model of the window's own
+// (the cat, the enemies, plants, stalls, plots, pads, the ground; see
+// Models.h), posed from its animator (Poses.h), or else as its primitive shape
+// in its colour. Light: the sun, a fill in menu scenes, the ambient level under
+// the sky colour, with an exposure and a floor so that dark scenes still read.
+// Feedback drawn from the objects' state: a flash on a struck enemy, a puff
+// where one is defeated, shot trails, soft shadows, particle systems by kind.
+//
+// Speed on a software renderer: lighting is worked out per vertex (a fragment
+// costs one interpolated colour), opaque shapes draw without blending, front to
+// back, one instanced call per mesh; see-through ones back to front after.
+// World images (health bars over the enemies) are collected for the 2D pass.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "desktop/Gl.h"
+#include "desktop/Meshes.h"
+#include "desktop/Models.h"
+#include "desktop/Poses.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
 #include "engine/math/Vector2.h"
@@ -18,6 +32,8 @@
 
 namespace engine {
 class Camera;
+class Image;
+class Object;
 class Transform;
 }  // namespace engine
 
@@ -32,7 +48,17 @@ struct SceneLook {
     engine::Color sun{1, 0.97f, 0.9f, 1};
     float sunIntensity = 1;
     float ambient = 1;  // the environment's ambient level
+    bool sceneLight = false;  // the scene has an enabled light of its own
 };
+
+// The light the shader gets from a look: the sun's and the ambient colour, scaled by an
+// exposure that lifts dark scenes part of the way, and the floor under every lit surface.
+struct ToneLight {
+    engine::Color sun, ambient;
+    float exposure = 1;
+    float floor = 0.15f;  // the least share of its own colour a lit surface keeps
+};
+ToneLight ToneFor(const SceneLook& look);
 
 // A point of the world on the screen, in pixels (origin bottom-left).
 struct ScreenPoint {
@@ -48,8 +74,15 @@ public:
 
     // --- the frame
     // Reads the engine's state and draws into the current framebuffer of
-    // width x height pixels, clearing it to the sky first.
+    // width x height pixels, clearing it to the sky first. Models on show in a
+    // menu (a cat without a controller) are held back while the 2D pass draws a
+    // screen-filling panel, to be drawn over that panel (DrawShowcase).
     void Draw(int width, int height, double realTime);
+    bool showcasePending() const { return showcasePending_; }
+    // Draws the held-back models with their backdrop; the caller restores its own GL state.
+    void DrawShowcase();
+    // Whether the 2D pass drew a screen-filling panel this frame (then the next frame holds back).
+    void SetShowcaseOverPanel(bool overPanel) { showcaseOverPanel_ = overPanel; }
 
     // --- read back by the 2D pass
     const SceneLook& look() const { return look_; }
@@ -58,6 +91,8 @@ public:
 
     // --- figures of the last frame
     int drawnRenderers() const { return drawnRenderers_; }
+    int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
 
     // The world matrix of a transform: its local poses composed up to the root.
     static engine::Matrix4 WorldMatrix(const engine::Transform& transform);
@@ -66,31 +101,98 @@ public:
 
 private:
     struct Mesh {
-        GLuint vao = 0, vbo = 0;
-        GLsizei count = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0;  // ibo 0: drawn straight from the vertices (streamed meshes)
+        GLsizei count = 0;                 // vertices, or indices when indexed
+        int triangles = 0;
         bool twoSided = false;
+        bool underAll = false;  // lies under everything (the ground): drawn after the other opaque shapes
     };
+    struct Item {
+        int mesh;
+        engine::Matrix4 model;
+        engine::Color color;
+        float depth;
+        float lit, flash;
+    };
+    // What the window remembers of an object from frame to frame.
+    struct Memory {
+        engine::Handle<engine::Object> object;
+        int seen = 0;  // the frame it was last drawn
+        float cycle = 0;
+        float lastTime = 0;
+        engine::Vector3 position;
+        bool enemy = false;
+        engine::Handle<engine::Image> healthFill;
+        int hits = -1;
+        float hitAt = -10;
+        bool batOn = false;
+        float swingAt = -10;
+        bool animating = true;
+        float animatingAt = -10;
+        std::array<engine::Vector3, 4> trail{};
+        int trailCount = 0;
+    };
+    struct Effect {
+        enum class Kind { Puff } kind;
+        engine::Vector3 at;
+        float start;
+        engine::Color color;
+    };
+
+    int MeshFor(const std::string& key, const std::function<MeshData()>& build, bool underAll = false);
+    int Upload(const MeshData& data, bool underAll, bool streamed = false);
     void ReadLook();
     void SetUpCamera(int width, int height);
-    void DrawMesh(const Mesh& mesh, const engine::Matrix4& model, engine::Color color, bool lit);
-    void DrawLines();
-    void DrawParticles(double realTime);
+    void SetUpProgram();
+    Memory& Remember(const engine::Object& object);
+    void Add(int mesh, const engine::Matrix4& model, engine::Color color, float lit = 1, float flash = 0);
+    void AddShadow(engine::Vector3 at, float radius);
+    // The renderer as a model of its own; false when it draws as its shape.
+    bool AddModel(engine::Renderer& renderer, engine::Color color);
+    void AddCat(engine::Renderer& renderer, engine::Color fur);
+    void AddCreature(engine::Object& object, engine::Color body, bool captured);
+    void AddAccessories();
+    void AddEffects();
+    void DrawItems(std::vector<Item>& items, bool opaque);
+    void DrawRibbons();
+    void DrawParticles();
 
     GLuint program_ = 0;
-    GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColor_ = -1, uSunDir_ = -1, uSun_ = -1, uAmbient_ = -1,
-          uLit_ = -1, uFog_ = -1, uEye_ = -1;
-    std::array<Mesh, 8> meshes_{};  // by PrimitiveShape
-    Mesh ribbon_;                    // a streaming buffer for lines and sparks
+    GLint uViewProj_ = -1, uSunDir_ = -1, uSun_ = -1, uFillDir_ = -1, uFill_ = -1, uAmbient_ = -1, uFloor_ = -1,
+          uExposure_ = -1, uFog_ = -1, uEye_ = -1;
+    GLuint instances_ = 0;           // per-instance data of the call being drawn
+    std::vector<float> instanceData_;
+    std::vector<Mesh> meshes_;       // the primitive shapes first, by PrimitiveShape
+    std::unordered_map<std::string, int> named_;
+    int ribbon_ = -1;                // a streaming mesh for lines and sparks
+    int softDisc_ = -1, coin_ = -1, sphere_ = -1;
+    std::vector<Item> opaque_, see_, shadows_, showcase_, showcaseSee_;
+    std::vector<Item>* target_ = nullptr;     // where Add puts opaque items
+    std::vector<Item>* targetSee_ = nullptr;  // and see-through ones
+    std::unordered_map<const engine::Object*, Memory> memory_;
+    std::vector<Effect> effects_;
+    struct CatHead {
+        const engine::Object* cat;
+        engine::Matrix4 head;
+        bool showcase;
+    };
+    std::vector<CatHead> heads_;
+    std::vector<engine::Vector3> enemiesAt_;
+    std::vector<MeshVertex> trails_;  // this frame's bat arcs
     SceneLook look_;
     float ambient_ = 1;  // as of the last refresh of the environment lighting
     int seenUpdates_ = 0;
     bool ambientKnown_ = false;
     engine::Matrix4 viewProj_;
-    engine::Vector3 eye_;
+    engine::Vector3 eye_, forward_{0, 0, 1};
     engine::Vector3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
     int width_ = 1, height_ = 1;
     bool hasCamera_ = false;
+    bool showcaseOverPanel_ = false, showcasePending_ = false, fillLight_ = false;
+    int frame_ = 0;
+    float now_ = 0, realNow_ = 0;
     int drawnRenderers_ = 0;
+    int drawCalls_ = 0, triangles_ = 0;
 };
 
 }  // namespace desktop

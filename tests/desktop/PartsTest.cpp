@@ -10,6 +10,7 @@
 #include "desktop/InputBridge.h"
 #include "desktop/Meshes.h"
 #include "desktop/TouchOverlay.h"
+#include "engine/input/TouchControls.h"
 
 namespace {
 
@@ -78,6 +79,34 @@ TEST(InputBridge, KeysMapToTheirCodes) {
         {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_UP, KeyCode::UpArrow}, {SDLK_F12, KeyCode::F12}};
     for (auto [key, code] : cases) EXPECT_EQ(desktop::InputBridge::KeyCodeFor(key), code) << key;
     EXPECT_EQ(desktop::InputBridge::KeyCodeFor(SDLK_CAPSLOCK), std::nullopt);
+}
+
+// A right drag turns the camera by drawable pixels: each axis is scaled by its own factor when
+// the drawable's size differs from the window's (a high-density screen, or a stretched one).
+TEST(InputBridge, RightDragScalesEachAxisByItsOwnFactor) {
+    struct Case {
+        int windowW, windowH, drawableW, drawableH;
+    };
+    for (Case c : {Case{640, 360, 1280, 720}, Case{1280, 720, 1280, 1440}, Case{800, 800, 400, 1600}}) {
+        SCOPED_TRACE(std::to_string(c.drawableW) + "x" + std::to_string(c.drawableH));
+        desktop::InputBridge input;
+        input.Resize(c.windowW, c.windowH, c.drawableW, c.drawableH);
+        SDL_Event down{};
+        down.type = SDL_MOUSEBUTTONDOWN;
+        down.button.button = SDL_BUTTON_RIGHT;
+        input.Handle(down);
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.xrel = 10;
+        move.motion.yrel = -10;  // up the window
+        input.Handle(move);
+        input.Apply();
+        const float k = desktop::InputBridge::kLookPerPixel;
+        EXPECT_NEAR(engine::TouchControls::GetAxis("Mouse X"), 10.0f * c.drawableW / c.windowW * k, 1e-4);
+        EXPECT_NEAR(engine::TouchControls::GetAxis("Mouse Y"), 10.0f * c.drawableH / c.windowH * k, 1e-4);
+        input.ReleaseEverything();
+        engine::TouchControls::Reset();
+    }
 }
 
 TEST(TouchOverlay, PartsDoNotOverlapAndTheStickStaysWithinReach) {

@@ -141,7 +141,7 @@ TEST_F(WindowTest, GamePlayShowsSkyGroundAndTheCoinLabel) {
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(sky.b, sky.g);
 
-    // The ground: green where its centre shows through the main camera.
+    // The ground: green where it shows through the main camera, beside the cat standing on its centre.
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     engine::Object* ground = nullptr;
@@ -149,7 +149,7 @@ TEST_F(WindowTest, GamePlayShowsSkyGroundAndTheCoinLabel) {
         if (o->object().name == "Ground" || (o->object().Parent() && o->object().Parent()->name == "Ground"))
             ground = &o->object();
     ASSERT_NE(ground, nullptr);
-    engine::Vector3 at = camera->WorldToScreenPoint(ground->transform().position() + engine::Vector3{0, 0, 2});
+    engine::Vector3 at = camera->WorldToScreenPoint(ground->transform().position() + engine::Vector3{2.5f, 0, 1.5f});
     ASSERT_GT(at.z, 0);
     auto grass = shot.At(static_cast<int>(at.x), shot.height - 1 - static_cast<int>(at.y));
     EXPECT_GT(grass.g, grass.r);
