@@ -42,10 +42,13 @@ using engine::Object;
 using engine::PrimitiveShape;
 using engine::Vector3;
 
-// The enemy path runs along z = 14 from x = -15 to x = 15; three zones cover it.
+// The enemy path runs along z = 14 from x = -15 to x = 15; three zones cover its last two
+// thirds (x = -5 to 15). Turrets take their targets only from the zones, so an enemy walks
+// the first third (two seconds at its pace) in plain sight before any plant can fire at it.
 constexpr float kPathZ = 14;
-constexpr float kZoneXs[] = {-10, 0, 10};
-constexpr Vector3 kZoneSize{10, 4, 3};
+constexpr float kZoneWidth = 20.0f / 3.0f;
+constexpr float kZoneXs[] = {-5 + kZoneWidth * 0.5f, -5 + kZoneWidth * 1.5f, -5 + kZoneWidth * 2.5f};
+constexpr Vector3 kZoneSize{kZoneWidth, 4, 3};
 constexpr Vector3 kRewardOfferAt{-16, 0, 3};
 constexpr Vector3 kGardenSignAt{-10, 0, 4.5f};
 
