@@ -69,6 +69,7 @@ int RunScenario(const DriverOptions& options, std::ostream& out, std::ostream& e
         window.height = options.height;
         window.vsync = false;
         window.touchKit = options.touchKit;
+        window.scripted = true;
         window.title = "Garden - " + std::filesystem::path(file).filename().string();
         std::string error;
         if (app.Open(window, error)) {

@@ -163,7 +163,7 @@ void DesktopApp::Frame(float dt) {
     SDL_GL_GetDrawableSize(s_->window, &s_->width, &s_->height);
     s_->input.Resize(ww, wh, s_->width, s_->height);
     engine::Screen::SetSize(s_->width, s_->height);
-    s_->input.Apply();
+    if (!s_->options.scripted) s_->input.Apply();
 
     // The frame draws in its rendering phase: after the late updates, before destroyed
     // objects are freed and a pending scene load is applied.

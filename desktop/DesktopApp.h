@@ -25,6 +25,9 @@ struct DesktopOptions {
     bool sound = true;
     // The on-screen kit from the start; otherwise it shows after the first touch.
     bool touchKit = false;
+    // A scenario plays: its commands set the kit's axes and buttons, which the keys and the kit
+    // then leave alone (window clicks and keys still reach the game).
+    bool scripted = false;
     std::string title = "Garden";
 };
 

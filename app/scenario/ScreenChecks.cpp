@@ -108,23 +108,42 @@ bool BehindScreenPanel(const engine::Object& object) {
         }
         const engine::Rect r = panel->ScreenRect();
         const float left = (w - fillW) * 0.5f + 0.5f, bottom = (h - fillH) * 0.5f + 0.5f;
-        if (r.x <= left && r.y <= bottom && r.xMax() >= w - left && r.yMax() >= h - bottom) return true;
+        if (r.x <= left && r.y <= bottom && r.xMax() >= w - left && r.yMax() >= h - bottom)
+            return !InsideOf(&object, *o);
     }
     return false;
 }
 
-std::vector<const engine::Object*> PressableButtons() {
+std::vector<const engine::Object*> PressableButtons(bool interactableOnly) {
     std::vector<const engine::Object*> out;
     for (engine::Canvas* canvas : engine::UiEvents::CanvasesInDrawOrder())
         WalkDrawn(canvas->object(), [&](const engine::Object& o) {
             if (!o.GetComponent<engine::UiRect>()) return;
             for (const engine::Button* b : o.GetComponents<engine::Button>())
-                if (b->IsClickable()) {
+                if (interactableOnly ? b->IsClickable() : b->IsActiveAndEnabled()) {
                     out.push_back(&o);
                     return;
                 }
         });
     return out;
+}
+
+engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
+    const float x = std::max(a.xMin(), b.xMin()), y = std::max(a.yMin(), b.yMin());
+    const float w = std::min(a.xMax(), b.xMax()) - x, h = std::min(a.yMax(), b.yMax()) - y;
+    return w > 0 && h > 0 ? engine::Rect{x, y, w, h} : engine::Rect{};
+}
+
+std::string AreaText(const engine::Rect& r) { return Pixels(r.width) + " x " + Pixels(r.height) + " px"; }
+
+std::optional<std::string> ButtonOverlap(const engine::Object& button, const std::vector<const engine::Object*>& buttons) {
+    const engine::Rect mine = button.GetComponent<engine::UiRect>()->ScreenRect();
+    for (const engine::Object* other : buttons) {
+        if (other == &button || InsideOf(other, button) || InsideOf(&button, *other)) continue;
+        const engine::Rect both = Intersection(mine, other->GetComponent<engine::UiRect>()->ScreenRect());
+        if (both.width >= 1 && both.height >= 1) return fmt::format("overlaps '{}' by {}", PathOf(*other), AreaText(both));
+    }
+    return std::nullopt;
 }
 
 // --- text
@@ -168,6 +187,29 @@ std::optional<std::string> TextFitProblem(const engine::TextLabel& label, const 
     if (size.x <= r.width + kSlack && size.y <= r.height + kSlack) return std::nullopt;
     return fmt::format("the text \"{}\" at {} px takes {} x {} px, its rect is {} x {}", text, Pixels(pixelSize),
                        Pixels(size.x), Pixels(size.y), Pixels(r.width), Pixels(r.height));
+}
+
+engine::Rect TextBox(const engine::TextLabel& label, const TextMeasure& measure) {
+    const auto* rect = label.object().GetComponent<engine::UiRect>();
+    const engine::Rect r = rect->ScreenRect();
+    const float pixelSize = label.fontSize * rect->ScreenScale().y;
+    const engine::Vector2 size = measure(label.DisplayedText(), pixelSize, std::max(1.0f, r.width));
+    // Centred in its rect, as the window draws it.
+    return {r.x + (r.width - size.x) * 0.5f, r.y + (r.height - size.y) * 0.5f, size.x, size.y};
+}
+
+std::optional<std::string> TextOverlap(const engine::TextLabel& label, const std::vector<const engine::Object*>& buttons,
+                                       const TextMeasure& measure) {
+    if (!label.object().GetComponent<engine::UiRect>() || label.DisplayedText().empty()) return std::nullopt;
+    const engine::Rect text = TextBox(label, measure);
+    for (const engine::Object* button : buttons) {
+        if (InsideOf(&label.object(), *button)) continue;  // the button's own caption
+        const engine::Rect both = Intersection(text, button->GetComponent<engine::UiRect>()->ScreenRect());
+        if (both.width >= 1 && both.height >= 1)
+            return fmt::format("the text \"{}\" lies on '{}' by {}", label.DisplayedText(), PathOf(*button),
+                               AreaText(both));
+    }
+    return std::nullopt;
 }
 
 std::vector<const engine::TextLabel*> DrawnLabels() {

@@ -25,8 +25,12 @@ std::optional<std::string> PressProblem(const engine::Object& object);
 // (settings, a confirmation, the pause menu): such a panel is modal, and what is under it is
 // meant to wait.
 bool BehindScreenPanel(const engine::Object& object);
-// The active, enabled, interactable buttons with a rect, on the canvases drawn, in draw order.
-std::vector<const engine::Object*> PressableButtons();
+// The first of `buttons` (not the button itself, nor one inside it or around it) whose rect
+// overlaps the button's by a pixel or more, named with the overlap; nullopt when none does.
+std::optional<std::string> ButtonOverlap(const engine::Object& button, const std::vector<const engine::Object*>& buttons);
+// The active, enabled, interactable buttons with a rect, on the canvases drawn, in draw order;
+// with `interactableOnly` false, the ones drawn dimmed too.
+std::vector<const engine::Object*> PressableButtons(bool interactableOnly = true);
 
 // --- text
 // The size a text takes in DejaVu Sans at `pixelSize`, wrapped at spaces to `wrapWidth` pixels
@@ -38,6 +42,9 @@ engine::Vector2 ApproximateTextSize(const std::string& text, float pixelSize, fl
 // (or the label has no rect, or no text).
 std::optional<std::string> TextFitProblem(const engine::TextLabel& label,
                                           const TextMeasure& measure = ApproximateTextSize);
+// The first of `buttons` (not one the label belongs to) that the label's text, as drawn, lies on.
+std::optional<std::string> TextOverlap(const engine::TextLabel& label, const std::vector<const engine::Object*>& buttons,
+                                       const TextMeasure& measure = ApproximateTextSize);
 // Every active, enabled label with text on the canvases drawn, in draw order.
 std::vector<const engine::TextLabel*> DrawnLabels();
 

@@ -451,6 +451,36 @@ TEST_F(ScenarioRunnerTest, TextFitsWhenItsWrappedLinesFitTheRect) {
     EXPECT_EQ(drawn, (std::vector<const engine::TextLabel*>{label}));
 }
 
+TEST_F(ScenarioRunnerTest, OverlapsAreNamedAndWhatWaitsUnderAScreenPanelIsTold) {
+    engine::Screen::SetSize(1920, 1080);
+    auto* canvas = Object::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    Object* a = &Element(canvas, "A", {0, 0}, {200, 100})->object();
+    AddButton(a, "a");
+    Object* b = &Element(canvas, "B", {150, 0}, {200, 100})->object();  // 50 px over A
+    AddButton(b, "b");
+    auto* caption = Element(a, "Caption", {0, 0}, {200, 100})->object().AddComponent<engine::Label>();
+    caption->text = "Buy";
+    auto* stray = Element(canvas, "Stray", {150, 0}, {400, 100})->object().AddComponent<engine::Label>();
+    stray->text = "Ad Ready!";
+    const std::vector<const Object*> buttons = app::PressableButtons();
+    ASSERT_EQ(buttons, (std::vector<const Object*>{a, b}));
+    EXPECT_EQ(app::ButtonOverlap(*a, buttons), "overlaps 'Canvas/B' by 50 x 100 px");
+    EXPECT_EQ(app::TextOverlap(*caption, {a}), std::nullopt);  // its own button's caption
+    EXPECT_NE(app::TextOverlap(*stray, buttons), std::nullopt);
+
+    // A panel that fills the canvas, drawn over both: what is under it waits, its own button does not.
+    Object* modal = &Element(canvas, "Modal", {0, 0}, {1920, 1080})->object();
+    modal->AddComponent<engine::Image>();
+    Object* ok = &Element(modal, "Ok", {0, -300}, {200, 100})->object();
+    AddButton(ok, "ok");
+    EXPECT_TRUE(app::BehindScreenPanel(*a));
+    EXPECT_FALSE(app::BehindScreenPanel(*ok));
+    modal->GetComponent<engine::UiRect>()->size = {1900, 1080};  // a panel short of the screen blocks, unexcused
+    EXPECT_FALSE(app::BehindScreenPanel(*a));
+    EXPECT_NE(app::PressProblem(*a), std::nullopt);
+}
+
 TEST_F(ScenarioRunnerTest, AScreenshotWithoutAWindowIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(Run("prefs set ran int 1\nscreenshot shot.png\nframes 1\n"), app::kScenarioMalformed);
     EXPECT_EQ(Output(),

@@ -1,6 +1,7 @@
 // Every screen a player meets, at the three screen sizes: each active,
-// interactable button takes a press at its centre, and each label's text fits
-// its rect in DejaVu Sans. The screens are the walks of tests/gallery (the same
+// interactable button takes a press at its centre and overlaps no other, and
+// each label's text fits its rect in DejaVu Sans and lies on no button but its own.
+// What waits under a modal panel (one that fills the screen) is left out. The screens are the walks of tests/gallery (the same
 // walks the gallery photographs), run headless.
 //
 // Known faults of the current layouts stand in the table below, each as the
@@ -85,23 +86,30 @@ bool Matches(const Known& k, const std::string& state, const std::string& size, 
 std::vector<Finding> CheckScreen(const Size& size, std::string& checked) {
     std::vector<Finding> found;
     const std::string name = fmt::format("{}x{}", size.width, size.height);
-    int buttons = 0, waiting = 0, labels = 0;
-    for (const engine::Object* button : app::PressableButtons()) {
-        // Under a modal panel a button waits for the panel to close: not a fault.
-        if (app::BehindScreenPanel(*button)) {
-            ++waiting;
-            continue;
-        }
-        ++buttons;
-        if (auto problem = app::PressProblem(*button)) found.push_back({name, app::PathOf(*button), "button: " + *problem});
+    // Under a modal panel an element waits for the panel to close: not a fault.
+    std::vector<const engine::Object*> buttons;
+    int waiting = 0;
+    for (const engine::Object* button : app::PressableButtons())
+        app::BehindScreenPanel(*button) ? ++waiting : (buttons.push_back(button), 0);
+    std::vector<const engine::Object*> drawn;  // dimmed ones too: they must not overlap either
+    for (const engine::Object* button : app::PressableButtons(false))
+        if (!app::BehindScreenPanel(*button)) drawn.push_back(button);
+    for (const engine::Object* button : drawn) {
+        const bool pressable = std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+        std::optional<std::string> problem = pressable ? app::PressProblem(*button) : std::nullopt;
+        if (!problem) problem = app::ButtonOverlap(*button, drawn);
+        if (problem) found.push_back({name, app::PathOf(*button), "button: " + *problem});
     }
+    int labels = 0;
     for (const engine::TextLabel* label : app::DrawnLabels()) {
+        if (app::BehindScreenPanel(label->object())) continue;
         ++labels;
-        if (auto problem = app::TextFitProblem(*label))
-            found.push_back({name, app::PathOf(label->object()), "label: " + *problem});
+        std::optional<std::string> problem = app::TextFitProblem(*label);
+        if (!problem) problem = app::TextOverlap(*label, drawn);
+        if (problem) found.push_back({name, app::PathOf(label->object()), "label: " + *problem});
     }
     checked += fmt::format("{}: {} buttons ({} more wait under a panel that fills the screen), {} labels\n", name,
-                           buttons, waiting, labels);
+                           buttons.size(), waiting, labels);
     return found;
 }
 
