@@ -117,6 +117,7 @@ private:
     bool destroyed_ : 1 = false;
     bool runnable_ : 1 = false;      // started, enabled, alive and active: the phases' one test
     bool hasMessages_ : 1 = false;   // has an entry in the message table (Component.cpp)
+    bool createOwed_ : 1 = false;    // its object was destroyed while being woken, before its creation hook
     uint32_t routineCount_ = 0;      // routines started and not ended
     Object* object_ = nullptr;
     uint64_t order_ = 0;             // creation order across the run

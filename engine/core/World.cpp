@@ -110,9 +110,29 @@ void World::Wake(Object* o) {
     // Index loop: a hook may add components; AttachComponent delivers to those itself.
     size_t count = o->components_.size();
     for (size_t i = 0; i < count && i < o->components_.size(); ++i) {
-        if (o->destroyed_ || !o->activeInHierarchy_) return;
+        if (o->destroyed_) break;
+        if (!o->activeInHierarchy_) return;
         DeliverCreateAndEnable(o->components_[i].get());
     }
+    if (o->destroyed_) DeliverOwedCreation(o);
+}
+
+void World::DeliverOwedCreation(Object* o) {
+    // A creation hook that destroys its own object (a duplicate service, say) does not
+    // cancel the creation of the components after it: each still gets its creation hook,
+    // as it would if the destruction landed at the end of the frame. Their handles read
+    // missing already and the object is no longer active, so no enabling follows; the
+    // destruction hooks come once every owed creation has run.
+    std::vector<Component*> owed;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (!c->createOwed_) continue;
+        c->createOwed_ = false;
+        c->created_ = true;
+        owed.push_back(c);
+        Boundary::Call(c, "OnCreate", [c] { c->OnCreate(); });
+    }
+    for (Component* c : owed) Boundary::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
 }
 
 void World::Sleep(Object* o) {
@@ -140,7 +160,10 @@ void World::SettleActivity(Object* o, std::vector<std::pair<Object*, bool>>& cha
 
 void World::DeliverActivity(const std::vector<std::pair<Object*, bool>>& changed) {
     for (auto& [o, nowActive] : changed) {
-        if (o->destroyed_) continue;
+        if (o->destroyed_) {
+            if (nowActive) DeliverOwedCreation(o);  // destroyed by a hook before its turn came
+            continue;
+        }
         if (nowActive && o->activeInHierarchy_) Wake(o);
         if (!nowActive && !o->activeInHierarchy_) Sleep(o);
     }
@@ -181,10 +204,15 @@ void World::DestroyObject(Object* root) {
     std::vector<Object*> subtree;
     std::function<void(Object*)> collect = [&](Object* o) {
         if (o->destroyed_) return;
+        // Active and still uncreated: its wake is under way (see DeliverOwedCreation).
+        const bool waking = o->activeInHierarchy_;
         o->destroyed_ = true;
         o->activeInHierarchy_ = false;
         o->MarkDead();
-        for (auto& c : o->components_) c->MarkDead();
+        for (auto& c : o->components_) {
+            c->MarkDead();
+            if (waking && !c->created_ && !c->destroyed_) c->createOwed_ = true;
+        }
         destroyedPending++;
         subtree.push_back(o);
         for (Transform* child : o->transform().Children()) collect(&child->object());

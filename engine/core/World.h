@@ -94,6 +94,8 @@ public:
     void Wake(Object* o);
     void Sleep(Object* o);
     void DeliverCreateAndEnable(Component* c);
+    // The creation hooks still owed on `o`, destroyed while it was being woken, then their destruction hooks.
+    void DeliverOwedCreation(Object* o);
     void DestroyObject(Object* o);
     void DestroyComponent(Component* c, bool partOfObject);
     void EndBuild();

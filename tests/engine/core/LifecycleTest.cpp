@@ -1,5 +1,7 @@
 // The order and the conditions in which the engine calls a component's hooks.
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -148,21 +150,76 @@ TEST_F(LifecycleTest, BuildScopeDefersCreationUntilTheTreeIsBuilt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"built.create", "built.enable"}));
 }
 
-class SelfDestroyer : public engine::Component {
+// Destroys what `target` picks inside its creation hook: its own object, its parent, a sibling component.
+class CreationDestroyer : public engine::Component {
 public:
-    void OnCreate() override { Object::Destroy(&object()); }
+    std::function<void(CreationDestroyer&)> target;
+    void OnCreate() override {
+        calls.push_back("destroyer.create");
+        if (target) target(*this);
+    }
 };
 
-TEST_F(LifecycleTest, ObjectDestroyedAtCreationSkipsItsOtherComponents) {
-    {
-        engine::BuildScope scope;
-        auto* o = Object::Create("A");
-        o->AddComponent<SelfDestroyer>();
-        o->AddComponent<Recorder>();
+// Records its hooks and whether it reads itself and its object as present at creation.
+class LateWatcher : public engine::Component {
+public:
+    explicit LateWatcher(std::string name) : id(std::move(name)) {}
+    std::string id;
+    void OnCreate() override {
+        calls.push_back(id + ".create" + (engine::Handle<LateWatcher>(this) ? " self" : "") +
+                        (engine::Handle<Object>(&object()) ? " object" : ""));
     }
-    EXPECT_TRUE(calls.empty());
-    Frames(1);
-    EXPECT_TRUE(calls.empty());
+    void OnEnable() override { calls.push_back(id + ".enable"); }
+    void OnStart() override { calls.push_back(id + ".start"); }
+    void OnUpdate() override { calls.push_back(id + ".update"); }
+    void OnDisable() override { calls.push_back(id + ".disable"); }
+    void OnDestroy() override { calls.push_back(id + ".destroy"); }
+};
+
+TEST_F(LifecycleTest, ACreationHookThatDestroysItsObjectLetsTheOtherComponentsBeCreated) {
+    // The object's later components (and a child's) still get their creation hook, reading
+    // themselves as missing already; no enabling or first frame follows, then destruction.
+    // A component destroyed on its own before its turn is never created.
+    struct Case {
+        const char* name;
+        bool built;          // inside a build scope, else an inactive object activated
+        bool child;          // the watchers sit on a child of the destroyer's object
+        int destroyWhat;     // 0 its own object, 1 the first watcher alone
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"own object, built", true, false, 0,
+         {"destroyer.create", "w1.create", "w2.create", "w1.destroy", "w2.destroy"}},
+        {"own object, activated", false, false, 0,
+         {"destroyer.create", "w1.create", "w2.create", "w1.destroy", "w2.destroy"}},
+        {"the tree above a child", true, true, 0,
+         {"destroyer.create", "w1.create", "w2.create", "w1.destroy", "w2.destroy"}},
+        {"a sibling component", true, false, 1,
+         {"destroyer.create", "w2.create self object", "w2.enable", "w2.start", "w2.update", "w2.update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime::Reset();
+        calls.clear();
+        Object* host = nullptr;
+        {
+            std::optional<engine::BuildScope> scope;
+            if (c.built) scope.emplace();
+            host = Object::Create("Services");
+            if (!c.built) host->SetActive(false);
+            auto* destroyer = host->AddComponent<CreationDestroyer>();
+            Object* holder = c.child ? Object::Create("Child", &host->transform()) : host;
+            auto* first = holder->AddComponent<LateWatcher>("w1");
+            holder->AddComponent<LateWatcher>("w2");
+            destroyer->target = [&c, first](CreationDestroyer& self) {
+                if (c.destroyWhat == 0) Object::Destroy(&self.object());
+                else Object::Destroy(first);
+            };
+        }
+        if (!c.built) host->SetActive(true);
+        Frames(2);
+        EXPECT_EQ(calls, c.expected);
+    }
 }
 
 class Thrower : public engine::Component {
