@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/platform/WallClock.h"
 #include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
@@ -675,6 +676,8 @@ Command ParseCommand(const LineReader& r) {
         NeedCount(r, c.kind, 2, 2);
         c.number = FloatNumber(r[1]);
         if (c.number < 0) throw Malformed{fmt::format("time scale {} must not be negative", r[1])};
+        if (c.number > engine::Time::kMaxTimeScale)
+            throw Malformed{fmt::format("time scale {} is above the largest, {}", r[1], engine::Time::kMaxTimeScale)};
     } else if (word == "clock") {
         const std::string sub = r.size() > 1 ? std::string(r[1]) : std::string();
         if (sub == "set") {

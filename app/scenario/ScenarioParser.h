@@ -53,7 +53,7 @@ enum class CommandKind {
     Release,       // release NAME
     Key,           // key CODE
     Focus,         // focus gained|lost
-    TimeScale,     // timescale X: the game's time scale, 0 or more
+    TimeScale,     // timescale X: the game's time scale, 0 to 100
     // --- the world
     Place,         // place PATH X Y Z
     PlaceAt,       // place PATH at PATH2

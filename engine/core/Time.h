@@ -1,5 +1,5 @@
 #pragma once
-// Frame time. Game delta = real delta (capped at the maximum delta) x time scale.
+// Frame time. Game delta = real delta (capped at the maximum delta) x time scale (0 to 100).
 
 #include <algorithm>
 #include <cstdint>
@@ -41,8 +41,13 @@ public:
     static float realtimeSinceStartup() { return unscaledTime(); }
 
     // --- scale and caps
+    static constexpr float kMaxTimeScale = 100;
     static float timeScale() { return detail::timeState.scale; }
-    static void SetTimeScale(float scale);  // negative values count as 0
+    // Bounded to 0..kMaxTimeScale (a value outside is logged; not a number counts as 0).
+    static void SetTimeScale(float scale);
+    // The real seconds a frame counts at most, and the game seconds of fixed steps that one
+    // frame runs at most (the maximum allowed timestep): a long frame or a large time scale
+    // slows the fixed steps down instead of piling them up.
     static float maximumDeltaTime() { return detail::timeState.maxDelta; }
     static void SetMaximumDeltaTime(float seconds);
 

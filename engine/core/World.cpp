@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
@@ -287,7 +288,15 @@ void World::FlushStarts(size_t eligible) {
 void World::FixedSteps() {
     fixedAccumulator += Time::deltaTime();
     const double step = Time::fixedDeltaTime();
-    while (fixedAccumulator + 1e-9 >= step) {
+    // At most the maximum allowed timestep of fixed steps a frame (17 at the defaults, so a
+    // frame at time scale 1 never drops any); a backlog beyond it is dropped, keeping the
+    // part of a step: the steps slow down rather than pile up.
+    const int maxSteps = std::max(1, static_cast<int>(std::ceil(Time::maximumDeltaTime() / step - 1e-6)));
+    for (int steps = 0; fixedAccumulator + 1e-9 >= step; ++steps) {
+        if (steps == maxSteps) {
+            fixedAccumulator = std::fmod(fixedAccumulator, step);
+            break;
+        }
         fixedAccumulator -= step;
         Time::SetInFixedStep(true);  // the delta reads the fixed step inside these hooks
         RunPhase<&Component::OnFixedUpdate>(fixedList, "OnFixedUpdate");

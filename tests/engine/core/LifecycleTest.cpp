@@ -1,6 +1,7 @@
 // The order and the conditions in which the engine calls a component's hooks.
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -433,6 +434,43 @@ TEST_F(LifecycleTest, DeltaTimeReadsTheFixedStepInsideFixedHooks) {
     ASSERT_FALSE(reader->fixed.empty());
     for (float d : reader->fixed) EXPECT_FLOAT_EQ(d, 0.02f);
     for (float d : reader->frame) EXPECT_FLOAT_EQ(d, 1.0f / 30.0f);
+}
+
+TEST_F(LifecycleTest, TheTimeScaleIsBoundedAndAFrameRunsAtMostTheMaximumAllowedTimestepOfFixedSteps) {
+    // 17 fixed steps of 0.02 s cover the maximum delta (1/3 s) and what a frame carries over:
+    // a long frame at scale 1 drops none; a larger backlog is dropped, not carried into the next frames.
+    struct Case {
+        float scale;
+        float readBack;
+        float dt;
+        std::vector<size_t> steps;  // fixed steps of each frame: a second frame at scale 1, 1/60 s
+    };
+    const std::vector<Case> cases = {
+        {1, 1, 0.1f, {5, 1}},
+        {1, 1, 1.0f, {17, 1}},  // the real delta counts 1/3 s at most
+        {20, 20, 1.0f / 60, {17, 1}},
+        {100, 100, 1.0f / 60, {17, 1}},
+        {1e6f, 100, 1.0f / 60, {17, 1}},
+        {1e30f, 100, 1.0f / 60, {17, 1}},
+        {std::numeric_limits<float>::infinity(), 100, 1.0f / 60, {17, 1}},
+        {std::numeric_limits<float>::quiet_NaN(), 0, 1.0f / 60, {0, 0}},
+        {-3, 0, 1.0f / 60, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        engine::Runtime::Reset();
+        auto* reader = Object::Create("Reader")->AddComponent<DeltaReader>();
+        Frames(1);  // its first frame: the fixed steps count from the next one
+        reader->fixed.clear();
+        engine::Time::SetTimeScale(c.scale);
+        EXPECT_EQ(engine::Time::timeScale(), c.readBack);
+        Frames(1, c.dt);
+        EXPECT_EQ(reader->fixed.size(), c.steps[0]);
+        if (c.readBack > 0) engine::Time::SetTimeScale(1);
+        Frames(1);
+        EXPECT_EQ(reader->fixed.size(), c.steps[0] + c.steps[1]);
+    }
+    EXPECT_TRUE(log->Contains("Time scale 1e+30 is outside 0 to 100; using 100"));
 }
 
 }  // namespace
