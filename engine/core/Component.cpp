@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -18,7 +19,8 @@ namespace engine {
 
 namespace {
 
-using MessageTable = std::map<std::string, MessageHandler, std::less<>>;
+// Shared, so a handler that registers its own name again while it runs stays alive until it returns.
+using MessageTable = std::map<std::string, std::shared_ptr<const MessageHandler>, std::less<>>;
 
 // Handlers by component, for the few that register any. Never destroyed: components
 // may still be freed while the process exits.
@@ -101,7 +103,7 @@ bool Component::IsInvoking() const {
 
 void Component::RegisterMessage(const std::string& name, MessageHandler handler) {
     hasMessages_ = true;
-    Messages()[this][name] = std::move(handler);
+    Messages()[this][name] = std::make_shared<const MessageHandler>(std::move(handler));
 }
 
 bool Component::HandlesMessage(std::string_view name) const {
@@ -113,7 +115,9 @@ void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
     const MessageTable* table = MessagesOf(this, hasMessages_);
     if (!table) return;
     auto it = table->find(name);
-    if (it != table->end()) it->second(arg);
+    if (it == table->end()) return;
+    const std::shared_ptr<const MessageHandler> running = it->second;
+    (*running)(arg);
 }
 
 void Component::RefreshRunnable() {
