@@ -267,14 +267,29 @@ TEST_F(SceneTest, EventsRunInSubscriptionOrderOverASnapshotAndRemoveByTargetAndM
     EXPECT_EQ(l->got, (std::vector<int>{7, 8}));
 }
 
+// Writes what it hears outside itself, so the record outlives it.
+struct Heard : engine::Component {
+    Heard(std::string name, std::vector<std::string>& record) : id(std::move(name)), out(&record) {}
+    std::string id;
+    std::vector<std::string>* out;
+    void On(int v) { out->push_back(id + ":" + std::to_string(v)); }
+};
+
 TEST_F(SceneTest, EventSkipsADestroyedComponentTarget) {
+    // Skipped at once (destroyed, memory still there) and after it is freed; a live one still hears.
     engine::Event<int> changed;
-    auto* l = Object::Create("L")->AddComponent<Listener>();
-    changed.Add(l, &Listener::On);
-    Object::Destroy(&l->object());
-    Frames(1);  // freed: calling it would touch freed memory
+    std::vector<std::string> heard;
+    auto* doomed = Object::Create("Doomed")->AddComponent<Heard>("doomed", heard);
+    auto* live = Object::Create("Live")->AddComponent<Heard>("live", heard);
+    changed.Add(doomed, &Heard::On);
+    changed.Add(live, &Heard::On);
     changed.Invoke(1);
-    SUCCEED();
+    Object::Destroy(&doomed->object());
+    changed.Invoke(2);
+    Frames(1);  // freed: calling it would touch freed memory
+    changed.Invoke(3);
+    changed.InvokeGuarded("test", 4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"doomed:1", "live:1", "live:2", "live:3", "live:4"}));
 }
 
 }  // namespace
