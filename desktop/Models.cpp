@@ -670,9 +670,10 @@ MeshData BuildBasePad() {
 
 MeshData BuildPriceSign() {
     MeshData m;
-    for (float s : {-1.0f, 1.0f}) Rod(m, {s * 0.85f, 0, -0.9f}, {s * 0.85f, 2.2f, -0.9f}, 0.06f, kWood, 6);
-    Put(m, PrimitiveShape::Cube, {0, 2.0f, -0.9f}, {1.9f, 0.62f, 0.08f}, Color::FromBytes(90, 60, 35));
-    Put(m, PrimitiveShape::Cube, {0, 2.0f, -0.95f}, {1.75f, 0.5f, 0.04f}, Color::FromBytes(60, 110, 60));
+    // On the pad's far side, its painted face towards the player's side (-z).
+    for (float s : {-1.0f, 1.0f}) Rod(m, {s * 0.85f, 0, 0.9f}, {s * 0.85f, 2.2f, 0.9f}, 0.06f, kWood, 6);
+    Put(m, PrimitiveShape::Cube, {0, 2.0f, 0.9f}, {1.9f, 0.62f, 0.08f}, Color::FromBytes(90, 60, 35));
+    Put(m, PrimitiveShape::Cube, {0, 2.0f, 0.85f}, {1.75f, 0.5f, 0.04f}, Color::FromBytes(60, 110, 60));
     return m;
 }
 

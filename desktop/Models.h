@@ -74,8 +74,8 @@ MeshData BuildGround(int cells);
 MeshData BuildPathStrip();
 // A raised soil bed with a wooden frame and furrows, 2.5 units square (a plot's space).
 MeshData BuildSoilBed();
-// A stone pad 2.4 across (a base slot's space), and the sign arch that carries its price,
-// the board centred 2 units up.
+// A stone pad 2.4 across (a base slot's space), and the sign arch behind it that carries its
+// price, the board centred 2 units up.
 MeshData BuildBasePad();
 MeshData BuildPriceSign();
 // A market stall about 3 x 2.7 x 1.6 (a stand's space): a counter in `color` under a striped

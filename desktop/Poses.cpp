@@ -27,7 +27,8 @@ Matrix4 About(Vector3 pivot, const Quaternion& turn) {
     return Matrix4::Translate(pivot) * Matrix4::Rotate(turn) * Matrix4::Translate(pivot * -1.0f);
 }
 
-// The arm's swing: raised forward, wound back out to the right, swept across the front, back to rest.
+// The arm's swing, about the shoulder: wound back out to the right, the bat level, swept across the
+// front to the left, back to rest.
 Quaternion SwingArm(float t, float& trail, float& yawOut) {
     const float windUp = 0.2f, strike = 0.4f;
     float yaw = 0, pitch = 0;
@@ -35,16 +36,16 @@ Quaternion SwingArm(float t, float& trail, float& yawOut) {
     if (t < windUp) {
         float k = Smooth(t / windUp);
         yaw = 100 * k;
-        pitch = -75 * k;
+        pitch = -15 * k;
     } else if (t < strike) {
         float k = Smooth((t - windUp) / (strike - windUp));
         yaw = 100 - 175 * k;
-        pitch = -75;
+        pitch = -15;
         trail = 1;
     } else {
         float k = Smooth((t - strike) / (kAttackSeconds - strike));
         yaw = -75 * (1 - k);
-        pitch = -75 * (1 - k);
+        pitch = -15 * (1 - k);
         trail = std::max(0.0f, 1 - k * 3);
     }
     yawOut = yaw;

@@ -113,6 +113,14 @@ Quaternion YawTowards(Vector3 from, Vector3 to) {
 
 Vector3 PositionOf(const Matrix4& m) { return {m(0, 3), m(1, 3), m(2, 3)}; }
 
+// Plants stand in raised beds: lifted onto the soil, and drawn a size larger than their parts.
+constexpr float kBedTop = 0.16f;
+constexpr float kPlantSize = 1.35f;
+Matrix4 PlantMatrix(const Object& root, float size) {
+    return Matrix4::Translate({0, kBedTop, 0}) * WorldPainter::WorldMatrix(root.transform()) *
+           Matrix4::Scale(Vector3::one() * size);
+}
+
 bool IsCatRenderer(const engine::Renderer& r) {
     for (const engine::Material& m : r.materials)
         if (Has(m.name, "Fur")) return true;
@@ -406,6 +414,9 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
         AddCat(r, color);
         return true;
     }
+    // An accessory a cat wears is drawn on its head (AddAccessories).
+    if (parent && AccessoryFor(name) != Accessory::None)
+        if (const auto* wearer = parent->GetComponent<engine::Renderer>(); wearer && IsCatRenderer(*wearer)) return true;
     if (o.GetComponent<engine::Animator>() && o.transform().Find("enemyBat")) {
         AddCreature(o, color, false);
         return true;
@@ -422,7 +433,7 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
     if (parent && Has(parentName, "Sapling")) {
         if (name != "Stem") return name == "Leaves";
         Crop crop = CropFor(parentName);
-        Matrix4 at = WorldMatrix(parent->transform());
+        Matrix4 at = PlantMatrix(*parent, 1.8f);
         Add(MeshFor("sapling " + std::to_string(static_cast<int>(crop)), [crop] { return BuildSapling(crop); }), at,
             Color::white());
         AddShadow(PositionOf(at), 0.35f);
@@ -431,11 +442,11 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
     if (parent && Has(parentName, "Plant") && (name == "Stalk" || name == "Foliage" || name == "Head")) {
         if (name == "Foliage") return true;
         Crop crop = CropFor(parentName);
-        Matrix4 at = WorldMatrix(parent->transform());
+        Matrix4 at = PlantMatrix(*parent, kPlantSize);
         if (name == "Stalk") {
             Add(MeshFor("plant " + std::to_string(static_cast<int>(crop)), [crop] { return BuildPlantBody(crop); }), at,
                 Color::white());
-            AddShadow(PositionOf(at), 0.6f * parent->transform().localScale().x);
+            AddShadow(PositionOf(at), 0.6f * kPlantSize * parent->transform().localScale().x);
             return true;
         }
         // The head: turned to the nearest enemy, ripening from green as the plant grows.
