@@ -86,6 +86,7 @@ void BaseSlot::UnlockBase() {
 }
 
 void BaseSlot::AddAdProgress() {
+    engine::Preferences::SaveScope oneSave;  // the count and the unlock it completes
     ++adsWatched;
     if (adsWatched >= adsRequired) UnlockBase();
     SaveState();

@@ -1,7 +1,9 @@
 #pragma once
 // The single coin balance of the run. It is loaded from the preferences when
-// the holder is created, written back and saved after every change, and every
-// change is announced with the new balance.
+// the holder is created, written back and saved after every change (an action
+// that also records what the coins bought holds that save in a
+// Preferences::SaveScope, so both reach the file together), and every change
+// is announced with the new balance.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -56,13 +56,14 @@ void AccessorySelectionUI::OnBuyButtonClick() {
     if (selectedIndex < 0 || selectedIndex >= static_cast<int>(accessories.size())) return;
     const AccessoryInfo& info = accessories[static_cast<size_t>(selectedIndex)];
     Click();
+    // The coins and the accessory they buy reach the file in one save.
+    Preferences::SaveScope oneSave;
     if (!CoinManager::Instance || !CoinManager::Instance->TrySpendCoins(info.price)) {
         engine::Log::Info("Not enough coins!");
         return;
     }
     Preferences::SetInt(BoughtKey(selectedIndex), 1);
     Preferences::SetInt(kSelectedKey, selectedIndex);
-    // The coins are already spent and saved: the purchase is saved with them.
     Preferences::Save();
     if (playerManager) playerManager->ActivateAccessory(selectedIndex);
     ShowEquipped();

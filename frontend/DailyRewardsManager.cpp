@@ -57,15 +57,18 @@ void DailyRewardsManager::OnCreate() {
 void DailyRewardsManager::RefreshDailyAvailability() {
     const int last = Preferences::GetInt(KEY_LAST_CLAIM_YMD, 0);
     const int today = GetTodayYMD();
+    bool changed = false;
     if (last == 0) {
         hasClaimedToday = false;
     } else if (!IsValidYMD(last)) {
-        // Not a date this manager wrote: counted as a missed day.
-        engine::Log::Warning(fmt::format("Daily rewards: stored claim date is not a date: {}", last));
+        // Not a date this manager wrote: counted as a missed day, and said once per stored value.
+        if (last != warnedClaimDate) {
+            engine::Log::Warning(fmt::format("Daily rewards: stored claim date is not a date: {}", last));
+            warnedClaimDate = last;
+        }
         currentStreakDayIndex = 0;
         hasClaimedToday = false;
-        Preferences::SetInt(KEY_CLAIMED_TODAY, 0);
-        Preferences::Save();
+        changed |= StoreInt(KEY_CLAIMED_TODAY, 0);
     } else {
         const int d = DaysBetween(last, today);
         if (d == 0) {
@@ -74,18 +77,17 @@ void DailyRewardsManager::RefreshDailyAvailability() {
             if (Preferences::GetInt(KEY_CLAIMED_TODAY, 0) == 1)
                 currentStreakDayIndex = (currentStreakDayIndex + 1) % daysInCycle;
             hasClaimedToday = false;
-            Preferences::SetInt(KEY_CLAIMED_TODAY, 0);
-            Preferences::Save();
+            changed |= StoreInt(KEY_CLAIMED_TODAY, 0);
         } else if (d >= 2) {
             currentStreakDayIndex = 0;
             hasClaimedToday = false;
-            Preferences::SetInt(KEY_CLAIMED_TODAY, 0);
-            Preferences::Save();
+            changed |= StoreInt(KEY_CLAIMED_TODAY, 0);
         }
         // d < 0: the device date lies before the last claim; nothing changes.
     }
-    Preferences::SetInt(KEY_STREAK_INDEX, currentStreakDayIndex);
-    Preferences::Save();
+    changed |= StoreInt(KEY_STREAK_INDEX, currentStreakDayIndex);
+    // A refresh that finds the stored streak up to date (every panel refresh on most days) writes nothing.
+    if (changed) Preferences::Save();
 }
 
 bool DailyRewardsManager::IsClaimAvailable() {
@@ -160,6 +162,9 @@ void DailyRewardsManager::SaveClaimDateAsToday() {
 }
 
 bool DailyRewardsManager::Claim(float multiplier) {
+    // The refresh, the coins and the claim record reach the file in one save: a kill
+    // between the coins and the record would pay the claim again after a restart.
+    Preferences::SaveScope oneSave;
     RefreshDailyAvailability();
     if (hasClaimedToday) return false;
     if (!CoinManager::Instance) {
@@ -172,6 +177,12 @@ bool DailyRewardsManager::Claim(float multiplier) {
     SaveClaimDateAsToday();
     Preferences::SetInt(KEY_CLAIMED_TODAY, 1);
     Preferences::Save();
+    return true;
+}
+
+bool DailyRewardsManager::StoreInt(const char* key, int value) {
+    if (Preferences::StoredType(key) == Preferences::Type::Int && Preferences::GetInt(key) == value) return false;
+    Preferences::SetInt(key, value);
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     void OnCreate() override;
 
     // --- operations
-    // Brings the streak up to today and saves.
+    // Brings the streak up to today; saves when that changed a stored value.
     void RefreshDailyAvailability();
     // Refreshes, then tells whether today's claim is still to be taken.
     bool IsClaimAvailable();
@@ -58,10 +58,13 @@ private:
 
     int currentStreakDayIndex = 0;  // the streak day claimable (or claimed) today
     bool hasClaimedToday = false;
+    int warnedClaimDate = 0;  // the stored claim date last warned about as not a date
 
     void LoadState();
     bool HasAlreadyClaimedToday() const;  // stored values only
     void SaveClaimDateAsToday();
     bool Claim(float multiplier);
+    // Writes `value` unless the key already holds it; true when it wrote.
+    static bool StoreInt(const char* key, int value);
     int ClampedIndex(int index) const;
 };

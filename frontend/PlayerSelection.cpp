@@ -76,11 +76,12 @@ void PlayerSelection::Btn_Buy() {
         return;
     }
     const int price = allcats_price[static_cast<size_t>(catindex)];
+    // The coins and the cat they buy reach the file in one save.
+    Preferences::SaveScope oneSave;
     if (coins < price || !CoinManager::Instance->TrySpendCoins(price)) {
         Show(notenoughcois_panel, true);
         return;
     }
-    // The coins are spent and saved: the cat is saved with them.
     Preferences::SetInt(CatKey(catindex), 1);
     Preferences::Save();
     ShowUnlockedControls();

@@ -101,6 +101,7 @@ void RewardedPlantSelectionUI::WatchAd() {
     }
     const std::string name = plant->plantName;  // the entry shown when the button was pressed
     Ads_Manager::instance->ShowRewardedVideo(Ads_Manager::RewardUserDelegate(this, [this, name] {
+        Preferences::SaveScope oneSave;  // the count and the unlock it completes
         const std::string key = WatchedKey(name);
         // Saturating: a count at the top of the int range stays there.
         const int watched = Preferences::GetInt(key, 0);

@@ -43,6 +43,9 @@ void RewardItem::IncrementAdWatch() {
         if (cooldownRoutine.IsRunning() || engine::Time::timePrecise() < cooldownEndsAt) return;
         EndCooldown();
     }
+    // The count, and at the full count the grant and the count starting again, in one save:
+    // a stored full count would grant again after one press on the next launch.
+    engine::Preferences::SaveScope oneSave;
     ++currentAds;
     SaveProgress();
     UpdateUI();
@@ -51,7 +54,6 @@ void RewardItem::IncrementAdWatch() {
     GiveReward();
     currentAds = 0;
     engine::Preferences::DeleteKey(GetSaveKey());
-    // Saved at once: a stored full count would grant again after one press on the next launch.
     engine::Preferences::Save();
     UpdateUI();
     StartCooldown();

@@ -4,6 +4,7 @@
 
 #include "ads/Ads_Manager.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "foundation/CoinManager.h"
 #include "foundation/InventoryManager.h"
 #include "interface/TutorialManager.h"
@@ -36,6 +37,8 @@ void ShopItemUI::UpdateButtonText(int coins) {
 }
 
 void ShopItemUI::Purchase() {
+    // The coins and a tutorial step that the purchase completes: one save.
+    engine::Preferences::SaveScope oneSave;
     if (CoinManager::Instance && CoinManager::Instance->TrySpendCoins(itemData->price)) {
         Grant(true);
         return;
@@ -46,7 +49,10 @@ void ShopItemUI::Purchase() {
         engine::Log::Warning("No ad service: the rewarded video is skipped");
         return;
     }
-    ads->ShowRewardedVideo(Ads_Manager::RewardUserDelegate(this, [this] { Grant(false); }));
+    ads->ShowRewardedVideo(Ads_Manager::RewardUserDelegate(this, [this] {
+        engine::Preferences::SaveScope oneSave;
+        Grant(false);
+    }));
 }
 
 // --- helpers

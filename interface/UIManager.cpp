@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/NumberText.h"
 #include "engine/math/Quaternion.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "foundation/CoinManager.h"
 #include "garden/GardenPlot.h"
@@ -162,6 +163,8 @@ void UIManager::OnWatchAd() {
 void UIManager::OnCoinUnlock() {
     BaseSlot* slot = currentSlot.get();
     if (!slot) return;
+    // The coins and the unlock they buy reach the file in one save.
+    engine::Preferences::SaveScope oneSave;
     if (CoinManager::Instance && CoinManager::Instance->TrySpendCoins(slot->basePrice)) {
         slot->UnlockBase();
         HideUnlockPanel();
@@ -206,6 +209,8 @@ void UIManager::SellPose() { StartPose(2); }
 // --- helpers
 
 void UIManager::SimulateAdWatch(const engine::Handle<CapturedEnemy>& enemy) {
+    // The unlock and a tutorial step that taking the enemy in hand completes: one save.
+    engine::Preferences::SaveScope oneSave;
     if (CapturedEnemy* rewarded = enemy.get()) rewarded->UnlockAndAddToInventory();
     rewardPanel->SetActive(false);
 }

@@ -105,6 +105,7 @@ const char* Usage(CommandKind kind) {
         case CommandKind::PlaceAt: return "place PATH at PATH2";
         case CommandKind::Activate: return "activate PATH true|false";
         case CommandKind::Kill: return "kill";
+        case CommandKind::KillAfterSave: return "kill after save N";
         case CommandKind::ExpectLog: return "expect log TEXT";
         case CommandKind::ExpectNoLog: return "expect nolog TEXT";
         case CommandKind::ExpectLogCount: return "expect logcount N TEXT";
@@ -113,6 +114,7 @@ const char* Usage(CommandKind kind) {
         case CommandKind::ExpectExists: return "expect exists PATH true|false";
         case CommandKind::ExpectPref: return "expect pref KEY VALUE";
         case CommandKind::ExpectCoins: return "expect coins N";
+        case CommandKind::ExpectSaves: return "expect saves N";
         case CommandKind::ExpectNear: return "expect near PATH X Y Z R";
         case CommandKind::ExpectRot: return "expect rot PATH X Y Z R";
         case CommandKind::ExpectScale: return "expect scale PATH X Y Z R";
@@ -479,6 +481,10 @@ void ParseExpect(const LineReader& r, Command& c) {
         c.kind = CommandKind::ExpectCoins;
         NeedCount(r, c.kind, 3, 3);
         c.count = Whole(r[2], kIntMin, kIntMax);
+    } else if (sub == "saves") {
+        c.kind = CommandKind::ExpectSaves;
+        NeedCount(r, c.kind, 3, 3);
+        c.count = Whole(r[2], 0, kIntMax);
     } else if (sub == "near" || sub == "rot" || sub == "scale") {
         c.kind = sub == "near" ? CommandKind::ExpectNear : sub == "rot" ? CommandKind::ExpectRot : CommandKind::ExpectScale;
         NeedCount(r, c.kind, 7, 7);
@@ -702,6 +708,11 @@ Command ParseCommand(const LineReader& r) {
         c.kind = CommandKind::SoundsClear;
         NeedCount(r, c.kind, 2, 2);
         if (r[1] != "clear") throw Malformed{fmt::format("unknown sounds command '{}' (only 'sounds clear')", r[1])};
+    } else if (word == "kill" && r.size() > 1 && r[1] == "after") {
+        c.kind = CommandKind::KillAfterSave;
+        NeedCount(r, c.kind, 4, 4);
+        if (r[2] != "save") throw Malformed{"kill after needs save N"};
+        c.count = Whole(r[3], 1, kIntMax);
     } else if (word == "kill") {
         c.kind = CommandKind::Kill;
         NeedCount(r, c.kind, 1, 1);
@@ -777,6 +788,7 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::PlaceAt: return "place at";
         case CommandKind::Activate: return "activate";
         case CommandKind::Kill: return "kill";
+        case CommandKind::KillAfterSave: return "kill after save";
         case CommandKind::ExpectLog: return "expect log";
         case CommandKind::ExpectNoLog: return "expect nolog";
         case CommandKind::ExpectLogCount: return "expect logcount";
@@ -785,6 +797,7 @@ const char* CommandName(CommandKind kind) {
         case CommandKind::ExpectExists: return "expect exists";
         case CommandKind::ExpectPref: return "expect pref";
         case CommandKind::ExpectCoins: return "expect coins";
+        case CommandKind::ExpectSaves: return "expect saves";
         case CommandKind::ExpectNear: return "expect near";
         case CommandKind::ExpectRot: return "expect rot";
         case CommandKind::ExpectScale: return "expect scale";

@@ -59,6 +59,7 @@ enum class CommandKind {
     PlaceAt,       // place PATH at PATH2
     Activate,      // activate PATH true|false: the object's own active flag
     Kill,          // kill: ends the run as a killed process (no quit, no flush of the preferences)
+    KillAfterSave, // kill after save N: the same, right after the N-th save of the preferences from here on
     // --- expectations
     ExpectLog,       // expect log TEXT
     ExpectNoLog,     // expect nolog TEXT
@@ -68,6 +69,7 @@ enum class CommandKind {
     ExpectExists,    // expect exists PATH true|false
     ExpectPref,      // expect pref KEY VALUE
     ExpectCoins,     // expect coins N
+    ExpectSaves,     // expect saves N: preference saves since the previous `expect saves` (or the run's start)
     ExpectNear,      // expect near PATH X Y Z R: world position within R (R >= 0)
     ExpectRot,       // expect rot PATH X Y Z R: each world Euler angle within R degrees, the short way round
     ExpectScale,     // expect scale PATH X Y Z R: local scale within R
@@ -144,8 +146,8 @@ struct Command {
     std::string text{};          // TEXT, a pref or animator VALUE as written, the decoded quoted text, clock time or
                                  // zone, the NAME of a sound, skybox, material or sprite
     PrefType prefType = PrefType::Int;
-    long long count = 0;         // seed, MB, frames N, logcount N, coins N, children N, int pref value, clock SECONDS,
-                                 // soundcount N, the zone's offset in seconds
+    long long count = 0;         // seed, MB, frames N, logcount N, coins N, saves N, children N, int pref value,
+                                 // clock SECONDS, soundcount N, the zone's offset in seconds
     double number = 0;           // seconds S, axis VALUE, float pref value, radius R, fill V, timescale X, light V,
                                  // soundvolume V, revenue VALUE
     std::optional<double> dt{};  // DT of frames and seconds when given

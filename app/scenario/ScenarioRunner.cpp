@@ -121,6 +121,7 @@ std::string PositionText(const engine::Vector3& p) {
 ScenarioRunner::ScenarioRunner(std::ostream& out, double defaultDt) : out_(out), defaultDt_(defaultDt) {}
 
 int ScenarioRunner::Run(const std::vector<Command>& commands) {
+    using engine::Preferences;
     if (!window_.screenshot) {
         bool refused = false;
         for (const Command& c : commands)
@@ -138,11 +139,20 @@ int ScenarioRunner::Run(const std::vector<Command>& commands) {
     }
     int result = kScenarioPassed;
     killedAt_ = 0;
+    savesSeen_ = Preferences::SaveCount();
+    const Command* armed = nullptr;  // the `kill after save` waiting for its save
+    int savesWhenArmed = 0;
     for (const Command& c : commands) {
         if (c.kind == CommandKind::Kill) {
             // As a killed process: no quit, so nothing unsaved reaches the preferences file.
             killedAt_ = c.line;
             break;
+        }
+        if (c.kind == CommandKind::KillAfterSave) {
+            armed = &c;
+            savesWhenArmed = Preferences::SaveCount();
+            Preferences::SetKillAfterSavesForTesting(static_cast<int>(c.count));
+            continue;
         }
         if (auto found = Execute(c)) {
             out_ << "FAIL line " << c.line << ": " << c.source << '\n';
@@ -150,9 +160,24 @@ int ScenarioRunner::Run(const std::vector<Command>& commands) {
             result = kScenarioFailed;
             break;
         }
+        if (armed && Preferences::KilledForTesting()) {
+            // The process died inside this command, right after the save: the rest of it
+            // ran on in memory only, and nothing after it runs.
+            killedAt_ = c.line;
+            break;
+        }
+    }
+    if (armed && killedAt_ == 0 && result == kScenarioPassed) {
+        const int saves = Preferences::SaveCount() - savesWhenArmed;
+        out_ << "FAIL line " << armed->line << ": " << armed->source << '\n';
+        out_ << "  found: the run ended after " << (saves == 1 ? "1 save" : fmt::format("{} saves", saves))
+             << " of the preferences\n";
+        result = kScenarioFailed;
     }
     out_.flush();
     if (killedAt_ == 0) engine::Application::Quit();
+    else if (armed) out_ << "scenario killed at line " << killedAt_ << ", right after save " << armed->count
+                         << " of line " << armed->line << ": nothing after it reached the preferences file\n";
     else out_ << "scenario killed at line " << killedAt_ << ": no quit, the preferences were not flushed\n";
     if (result == kScenarioPassed) {
         out_ << "scenario passed: " << commands.size() << (commands.size() == 1 ? " command\n" : " commands\n");
@@ -298,6 +323,7 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             return std::nullopt;
         }
         case CommandKind::Kill:  // handled by Run before it gets here
+        case CommandKind::KillAfterSave:
             return std::nullopt;
 
         // --- expectations
@@ -442,6 +468,13 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             std::optional<int> coins = Driver::ReadCoins();
             if (!coins) return "no coin balance (the coin service is not running)";
             if (*coins != c.count) return std::to_string(*coins);
+            return std::nullopt;
+        }
+        case CommandKind::ExpectSaves: {
+            const int total = engine::Preferences::SaveCount();
+            const int saves = total - std::min(savesSeen_, total);  // a new store counts from 0
+            savesSeen_ = total;
+            if (saves != c.count) return saves == 1 ? "1 save" : fmt::format("{} saves", saves);
             return std::nullopt;
         }
 

@@ -9,7 +9,9 @@
 //              (so is a `screenshot` in a run without a window: nothing runs)
 //   killed:    "scenario killed at line N: ...", then the pass lines (every expectation
 //              before `kill` held); the application is not asked to quit, so preferences
-//              written without a save stay unsaved, as after a killed process
+//              written without a save stay unsaved, as after a killed process. After
+//              `kill after save N` the run ends with the command in which that save came
+//              (nothing later reaches the file); a run that ends before it fails.
 // The last line is the one CI reads.
 
 #include <filesystem>
@@ -67,6 +69,7 @@ private:
     Window window_;
     engine::LogCapture log_;  // every line since the runner was made
     int killedAt_ = 0;        // line of the `kill` that ended the run, 0 otherwise
+    int savesSeen_ = 0;       // preference saves counted by the last `expect saves`
 };
 
 // --- whole scripts

@@ -49,6 +49,10 @@ struct PrefsState {
     bool dirty = false;
     int saveCount = 0;
     bool crashBeforeRename = false;
+    int heldScopes = 0;        // SaveScopes alive
+    bool heldSave = false;     // a Save was asked for while they held saves back
+    int killAfterSaves = 0;    // the testing kill: completed saves still to come, 0 = unarmed
+    bool killed = false;       // the testing kill has come: nothing more is written
     // Non-empty when saving would destroy something (a corrupt file that could
     // not be moved aside, a path that is not a regular file): said on every save.
     std::string saveBlocked;
@@ -689,6 +693,16 @@ void Reset(std::optional<fs::path> file) {
     state.saveCount = 0;
     state.saveBlocked.clear();
     state.mismatchWarned.clear();
+    state.heldSave = false;  // the scopes still open hold saves of the new store
+    state.killAfterSaves = 0;
+    state.killed = false;
+}
+
+// The end of one save that reached its target: the testing kill counts it.
+void Saved(PrefsState& state) {
+    state.dirty = false;
+    ++state.saveCount;
+    if (state.killAfterSaves > 0 && --state.killAfterSaves == 0) state.killed = true;
 }
 
 }  // namespace
@@ -774,9 +788,13 @@ std::filesystem::path Preferences::DefaultPath() {
 
 void Preferences::Save() {
     auto& state = State();
+    if (state.killed) return;
+    if (state.heldScopes > 0) {
+        state.heldSave = true;
+        return;
+    }
     if (!state.file) {
-        state.dirty = false;
-        ++state.saveCount;
+        Saved(state);
         return;
     }
     if (state.lockedOut) return;  // said once, when the store was opened
@@ -791,10 +809,7 @@ void Preferences::Save() {
         Log::Error("Preferences: could not save " + Shown(*state.file) + ": " + ShortJsonError(e));
         return;
     }
-    if (SaveToFile(*state.file, text) == SaveOutcome::Saved) {
-        state.dirty = false;
-        ++state.saveCount;
-    }
+    if (SaveToFile(*state.file, text) == SaveOutcome::Saved) Saved(state);
 }
 
 void Preferences::Flush() {
@@ -804,6 +819,17 @@ void Preferences::Flush() {
 bool Preferences::Dirty() { return State().dirty; }
 
 int Preferences::SaveCount() { return State().saveCount; }
+
+Preferences::SaveScope::SaveScope() { ++State().heldScopes; }
+
+Preferences::SaveScope::~SaveScope() {
+    auto& state = State();
+    if (--state.heldScopes > 0 || !state.heldSave) return;
+    state.heldSave = false;
+    Save();
+}
+
+bool Preferences::SavesHeld() { return State().heldScopes > 0; }
 
 // --- inspection
 
@@ -835,5 +861,13 @@ std::string Preferences::Describe() {
 // --- testing
 
 void Preferences::SetCrashBeforeRenameForTesting(bool on) { State().crashBeforeRename = on; }
+
+void Preferences::SetKillAfterSavesForTesting(int saves) {
+    auto& state = State();
+    state.killAfterSaves = saves > 0 ? saves : 0;
+    state.killed = false;
+}
+
+bool Preferences::KilledForTesting() { return State().killed; }
 
 }  // namespace engine

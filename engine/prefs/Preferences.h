@@ -67,6 +67,21 @@ public:
     // Saves completed since the last UseFile or UseMemory.
     static int SaveCount();
 
+    // Holds saves back for one action whose changes must reach the file together
+    // (coins spent and what they bought, a reward paid and its claim): while any
+    // scope lives, Save and Flush only note that a save is due, and the end of the
+    // outermost scope saves once when one was asked for. Scopes nest; a kill at
+    // any instant then finds both halves in the file or neither.
+    class SaveScope {
+    public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+    };
+    // A scope is open: saves are held back.
+    static bool SavesHeld();
+
     // --- inspection
     static std::vector<std::string> Keys();  // sorted
     // One "KEY=VALUE (type)" line per key, sorted by key.
@@ -76,6 +91,12 @@ public:
     // Save writes the temporary file and stops there, as if the process died
     // before the rename.
     static void SetCrashBeforeRenameForTesting(bool on);
+    // After `saves` more completed saves (1 or more) the store acts as a process
+    // killed right then: no later save or flush writes anything until the next
+    // UseFile or UseMemory. 0 disarms it.
+    static void SetKillAfterSavesForTesting(int saves);
+    // The kill armed above has come.
+    static bool KilledForTesting();
 };
 
 }  // namespace engine

@@ -148,6 +148,12 @@ void BuildRunnerBoot() {
     auto* hidden = Child(canvas, "Hidden");
     AddButton(hidden, "found");
     hidden->SetActive(false);
+    Child(canvas, "SaveThrice")->AddComponent<engine::Button>()->onClick.AddPersistentListener("test", [] {
+        for (int i = 1; i <= 3; ++i) {
+            engine::Preferences::SetInt("a", i);
+            engine::Preferences::Save();
+        }
+    });
 
     auto* shape = Object::Create("Shape");
     shape->transform().SetPosition({1, 2, 3});
@@ -714,6 +720,41 @@ TEST_F(ScenarioRunnerTest, KillEndsTheRunWithoutQuittingOrFlushingThePreferences
     EXPECT_TRUE(engine::Preferences::Dirty());  // the write never reached a save
     // An expectation that failed before the kill still fails the run.
     EXPECT_EQ(Run("expect pref unsaved 2\nkill\n"), app::kScenarioFailed);
+}
+
+TEST_F(ScenarioRunnerTest, KillAfterSaveEndsTheRunWithTheCommandThatSaved) {
+    // The button saves three times: the store takes two, and nothing after the click runs.
+    int code = Run("start\n"
+                   "kill after save 2\n"
+                   "click Canvas/SaveThrice\n"
+                   "expect pref a 99\n");
+    EXPECT_EQ(code, app::kScenarioPassed) << Output();
+    EXPECT_TRUE(Printed("scenario killed at line 3, right after save 2 of line 2")) << Output();
+    EXPECT_TRUE(Output().ends_with("1 passed, 0 failed\n")) << Output();
+    EXPECT_EQ(engine::Preferences::SaveCount(), 2);
+    EXPECT_TRUE(engine::Preferences::KilledForTesting());
+    EXPECT_FALSE(engine::Application::isQuitRequested());
+
+    // A kill whose save never comes fails the run: the scenario expected a save that was not made.
+    engine::Preferences::UseMemory();
+    EXPECT_EQ(Run("start\nkill after save 4\nclick Canvas/SaveThrice\n"), app::kScenarioFailed) << Output();
+    EXPECT_TRUE(Printed("FAIL line 2: kill after save 4\n  found: the run ended after 3 saves of the preferences\n"))
+        << Output();
+}
+
+TEST_F(ScenarioRunnerTest, ExpectSavesCountsTheSavesSinceTheLastOne) {
+    EXPECT_EQ(Run("start\n"
+                  "expect saves 0\n"
+                  "click Canvas/SaveThrice\n"
+                  "expect saves 3\n"
+                  "expect saves 0\n"
+                  "click Canvas/SaveThrice\n"
+                  "click Canvas/SaveThrice\n"
+                  "expect saves 6\n"),
+              app::kScenarioPassed)
+        << Output();
+    EXPECT_EQ(Run("start\nclick Canvas/SaveThrice\nexpect saves 1\n"), app::kScenarioFailed);
+    EXPECT_TRUE(Printed("FAIL line 3: expect saves 1\n  found: 3 saves\n")) << Output();
 }
 
 // --- what the player hears and sees

@@ -191,14 +191,67 @@ TEST_F(DailyRewardsManagerTest, AClaimStoresTodayTheIndexAndTheFlagAndSaves) {
     MakeCoins(0);
     SetClock("2024-03-01T10:00:00Z");
     auto* manager = engine::Object::Create("DailyRewardsManager")->AddComponent<DailyRewardsManager>();
-    const int saves = Preferences::SaveCount();
     ASSERT_TRUE(manager->TryClaimToday());
-    EXPECT_GT(Preferences::SaveCount(), saves);
     EXPECT_FALSE(Preferences::Dirty());
     EXPECT_EQ(Preferences::GetInt("DR_LastClaimYMD", 0), 20240301);
     EXPECT_EQ(Preferences::GetInt("DR_StreakIndex", -1), 0);
     EXPECT_EQ(Preferences::GetInt("DR_ClaimedToday", 0), 1);
 }
+
+// What a manager's creation (its first refresh) and then one operation save, with the clock on
+// 2 May 2024: one save for each change, a claim's coins and record in the same one.
+struct SavesCase {
+    const char* name;
+    std::map<std::string, int> stored;
+    int createSaves;  // saves of the creation's refresh
+    Op op;
+    int opSaves;      // saves of the operation; a refresh after it saves nothing
+};
+void PrintTo(const SavesCase& c, std::ostream* os) { *os << c.name; }
+
+const SavesCase kSavesCases[] = {
+    {"FreshInstallClaim", {}, 1, Op::Claim, 1},
+    {"FreshInstallTripledClaim", {}, 1, Op::ClaimTimes, 1},
+    {"FreshInstallRefresh", {}, 1, Op::Refresh, 0},
+    {"ClaimedTodayRefusesAndSavesNothing",
+     {{"DR_LastClaimYMD", 20240502}, {"DR_StreakIndex", 2}, {"DR_ClaimedToday", 1}}, 0, Op::Claim, 0},
+    {"ClaimTheDayAfterAClaim", {{"DR_LastClaimYMD", 20240501}, {"DR_StreakIndex", 2}, {"DR_ClaimedToday", 1}}, 1,
+     Op::Claim, 1},
+    {"ClaimAfterAMissedDay", {{"DR_LastClaimYMD", 20240420}, {"DR_StreakIndex", 3}, {"DR_ClaimedToday", 1}}, 1,
+     Op::Claim, 1},
+    {"ADateAheadSavesNothing", {{"DR_LastClaimYMD", 20240601}, {"DR_StreakIndex", 3}, {"DR_ClaimedToday", 1}}, 0,
+     Op::Refresh, 0},
+    {"AnInvalidDateIsStoredOnceAsAMissedDay",
+     {{"DR_LastClaimYMD", 20230230}, {"DR_StreakIndex", 4}, {"DR_ClaimedToday", 1}}, 1, Op::Refresh, 0},
+};
+
+class DailySavesTest : public frontendtest::FrontendTest, public ::testing::WithParamInterface<SavesCase> {};
+
+TEST_P(DailySavesTest, EachChangeIsSavedOnce) {
+    const SavesCase& c = GetParam();
+    MakeCoins(0);
+    for (const auto& [key, value] : c.stored) Preferences::SetInt(key, value);
+    Preferences::Save();
+    SetClock("2024-05-02T10:00:00Z");
+    int saves = Preferences::SaveCount();
+    auto* manager = engine::Object::Create("DailyRewardsManager")->AddComponent<DailyRewardsManager>();
+    EXPECT_EQ(Preferences::SaveCount() - saves, c.createSaves) << "creation";
+    saves = Preferences::SaveCount();
+    switch (c.op) {
+        case Op::Claim: manager->TryClaimToday(); break;
+        case Op::ClaimTimes: manager->TryClaimTodayWithMultiplier(3.0f); break;
+        default: manager->RefreshDailyAvailability(); break;
+    }
+    EXPECT_EQ(Preferences::SaveCount() - saves, c.opSaves) << "operation";
+    EXPECT_FALSE(Preferences::Dirty());
+    saves = Preferences::SaveCount();
+    manager->RefreshDailyAvailability();
+    (void)manager->IsClaimAvailable();  // refreshes too
+    EXPECT_EQ(Preferences::SaveCount() - saves, 0) << "later refreshes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, DailySavesTest, ::testing::ValuesIn(kSavesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DailyRewardsManagerTest, DayStatusBeforeAndAfterAClaim) {
     MakeCoins(0);
@@ -239,11 +292,18 @@ TEST_F(DailyRewardsManagerTest, WithoutACoinServiceTheClaimStaysOpen) {
     EXPECT_TRUE(manager->IsClaimAvailable());
 }
 
-TEST_F(DailyRewardsManagerTest, AnInvalidStoredDateIsLogged) {
+TEST_F(DailyRewardsManagerTest, AnInvalidStoredDateIsLoggedOncePerValue) {
     MakeCoins(0);
     Preferences::SetInt("DR_LastClaimYMD", 20230230);
-    engine::Object::Create("DailyRewardsManager")->AddComponent<DailyRewardsManager>();
-    EXPECT_TRUE(log->Contains("stored claim date is not a date: 20230230"));
+    auto* manager = engine::Object::Create("DailyRewardsManager")->AddComponent<DailyRewardsManager>();
+    manager->RefreshDailyAvailability();
+    EXPECT_TRUE(manager->IsClaimAvailable());
+    EXPECT_EQ(log->Count("stored claim date is not a date: 20230230"), 1);
+    Preferences::SetInt("DR_LastClaimYMD", 99999999);
+    manager->RefreshDailyAvailability();
+    manager->RefreshDailyAvailability();
+    EXPECT_EQ(log->Count("stored claim date is not a date: 99999999"), 1);
+    EXPECT_EQ(log->Count("stored claim date is not a date"), 2);
 }
 
 struct DaysCase {

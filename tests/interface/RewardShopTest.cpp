@@ -106,7 +106,9 @@ TEST_F(RewardShopTest, Pack1CountsStoresGrantsInOrderThenRestsForItsCooldown) {
     ShopManager* shop = MakeShop({{"Pack1", 3, 10}});
     Start();
     RewardItem& pack = shop->rewardItems[0];
+    const int before = Preferences::SaveCount();
     Press("Pack1");
+    EXPECT_EQ(Preferences::SaveCount(), before + 1);
     Press("Pack1");
     EXPECT_EQ(pack.adProgressText->text, "2");
     EXPECT_EQ(Preferences::GetInt("AdProgress_Pack1", -1), 2);
@@ -120,7 +122,7 @@ TEST_F(RewardShopTest, Pack1CountsStoresGrantsInOrderThenRestsForItsCooldown) {
     EXPECT_NE(InventoryManager::Instance->items[0], Record("carrot"));  // a fresh copy of the record
     EXPECT_EQ(InventoryManager::Instance->items[0]->itemName, "Carrot");
     EXPECT_FALSE(Preferences::HasKey("AdProgress_Pack1"));
-    EXPECT_EQ(Preferences::SaveCount(), saves + 2);  // the count, then the deletion
+    EXPECT_EQ(Preferences::SaveCount(), saves + 1);  // the grant and the count's deletion together
     EXPECT_EQ(pack.adProgressText->text, "0");
     EXPECT_TRUE(pack.IsOnCooldown());
     EXPECT_FALSE(pack.rewardButton->interactable);
