@@ -362,7 +362,16 @@ void BuildMainMenu() {
     menu->PlayerSelection = customise;
     BuildAccessoryPanel(customise, dress);
     bind(customise, "PlantSelection", "Plants", {0, -420}, &MainMenuManager::PlantSelection);
-    bind(customise, "GoBackFromPlayer", "Back", {-700, -460}, &MainMenuManager::GoBackFromPlayer);
+    auto* backToMain = bind(customise, "GoBackFromPlayer", "Back", {-700, -460}, &MainMenuManager::GoBackFromPlayer);
+    // Choosing a cat put the carousel's models away for the dressed model: going back puts
+    // them out again, so the carousel opens on its cats.
+    Handle<Object> holder(catholder), dressed(customization), sparkle(particle);
+    backToMain->GetComponent<engine::Button>()->onClick.AddPersistentListener(
+        "Object.SetActive", [holder, dressed, sparkle] {
+            if (holder) holder->SetActive(true);
+            if (dressed) dressed->SetActive(false);
+            if (sparkle) sparkle->SetActive(false);
+        });
 
     // The rewarded-plant carousel.
     auto* plants = Panel(root, "plantSelection", false);
