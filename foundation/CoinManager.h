@@ -13,7 +13,8 @@ class CoinManager : public engine::Component {
 public:
     // --- fields
     static engine::Handle<CoinManager> Instance;  // the live balance holder
-    static engine::Event<int> OnCoinsChanged;     // the new balance, raised after it is saved
+    static engine::Event<int> OnCoinsChanged;     // the new balance, raised once it is saved (or held for
+                                                  // the end of the action's save scope)
 
     // `initialCoins` is the scene value: the balance while the preferences hold none.
     explicit CoinManager(int initialCoins = 1000) : initialCoins(initialCoins) {}
@@ -30,7 +31,8 @@ public:
     void OnCreate() override;
 
     // --- operations
-    // Adds `amount` whatever its sign, saves, then announces the new balance.
+    // Adds `amount` whatever its sign, saves (held back while a save scope is open), then
+    // announces the new balance.
     void AddCoins(int amount);
     // False (and nothing else happens) when the balance is smaller than `amount`;
     // otherwise subtracts, saves, announces and returns true.
