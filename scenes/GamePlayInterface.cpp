@@ -196,7 +196,7 @@ UIManager* BuildHub(Object* canvas, Object* player) {
     pause->SetActive(false);
     hub->pausePanel = pause;
 
-    Object* unlock = CentrePanel(canvas, "unlockPanel", {640, 480}, Color::FromBytes(40, 40, 70, 240));
+    Object* unlock = CentrePanel(canvas, "unlockPanel", {640, 480}, Color::FromBytes(40, 40, 70, 250));
     Title(unlock, "Unlock this slot");
     hub->basePriceTxt = Label(unlock, "basePriceTxt", "", {-150, 90}, {280, 60});
     hub->remainigAds = Label(unlock, "remainigAds", "", {150, 90}, {280, 60});
@@ -206,7 +206,7 @@ UIManager* BuildHub(Object* canvas, Object* player) {
     unlock->SetActive(false);
     hub->unlockPanel = unlock;
 
-    Object* reward = CentrePanel(canvas, "rewardPanel", {640, 420}, Color::FromBytes(60, 30, 70, 240));
+    Object* reward = CentrePanel(canvas, "rewardPanel", {640, 420}, Color::FromBytes(60, 30, 70, 250));
     Label(reward, "Title", "Watch a video to take this Zorblin", {0, 140}, {600, 60});
     Button(reward, "watchAdButton", "Watch", {0, 10}, "UIManager.OnWatchAdButton", [h] { h->OnWatchAdButton(); });
     Button(reward, "closeButton", "Close", {0, -122}, "UIManager.CloseRewardPanel", [h] { h->CloseRewardPanel(); });
@@ -411,9 +411,9 @@ void BuildTutorial(Object* canvas) {
     plan::Layer(host, plan::kTutorialRank);
     // The panel sits under the manager, so a completed tutorial hides it with itself. At the
     // top, under the banner, between the ad timers.
-    Object* panel = Panel(host, "panel", {0, -91}, {860, 180}, Color::FromBytes(20, 20, 30, 230));
+    Object* panel = Panel(host, "panel", {0, -91}, {840, 180}, Color::FromBytes(20, 20, 30, 230));
     plan::Anchor(panel, plan::kTop);
-    auto* text = Label(panel, "instructionText", "", {-90, 0}, {640, 160});
+    auto* text = Label(panel, "instructionText", "", {-90, 0}, {620, 160});
     engine::Button* ok = Button(panel, "okButton", "OK", {-20, 0}, "", nullptr, {160, 96});
     plan::Anchor(&ok->object(), plan::kRight);
     auto* source = host->AddComponent<engine::AudioSource>();
