@@ -48,7 +48,9 @@ void AdOverlay::Draw([[maybe_unused]] Painter2D& painter, [[maybe_unused]] int w
     for (Rect& r : banners_) r = {};
 #if GARDEN_HAS_AD_SDK
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float unit = std::min(w, h) / 720.0f;  // banners keep their size in points
+    // Banners keep their size in the UI's units (320 x 50 points at 1280 x 720), so the layout
+    // leaves them the same room at every aspect.
+    const float unit = std::min(w / 1920.0f, h / 1080.0f) * 1.5f;
     const char* slots[] = {"banner", "banner2", "mrec"};
     for (int i = 0; i < 3; ++i) {
         zentara::ViewState view = zentara::View(slots[i]);
