@@ -56,12 +56,14 @@ bool InsideOf(const engine::Object* inner, const engine::Object& outer) {
     return false;
 }
 
+// A canvas's tree in drawing order; a canvas nested in it is a layer of its own, walked apart.
 template <class Visit>
-void WalkDrawn(const engine::Object& o, const Visit& visit) {
+void WalkDrawn(const engine::Object& o, const Visit& visit, bool layerRoot = true) {
+    if (!layerRoot && o.GetComponent<engine::Canvas>()) return;
     visit(o);
     for (const engine::Transform* child : o.transform().Children()) {
         const engine::Object& c = child->object();
-        if (!c.IsDestroyed() && c.activeInHierarchy()) WalkDrawn(c, visit);
+        if (!c.IsDestroyed() && c.activeInHierarchy()) WalkDrawn(c, visit, false);
     }
 }
 
@@ -149,25 +151,31 @@ std::optional<std::string> ButtonOverlap(const engine::Object& button, const std
 // --- text
 
 engine::Vector2 ApproximateTextSize(const std::string& text, float pixelSize, float wrapWidth) {
+    const float space = WordWidth(" ", pixelSize);
     float widest = 0, line = 0;
+    bool started = false;  // the line has a word, perhaps an empty one between two spaces
     int lines = 1;
     size_t at = 0;
-    // Lines break at '\n' and, past the wrap width, at the space before the word that spills.
+    // Lines break at '\n' and, past the wrap width, at the space before the word that spills
+    // (that space goes); every other space shows, leading ones too.
     while (at <= text.size()) {
         size_t end = text.find_first_of(" \n", at);
         if (end == std::string::npos) end = text.size();
         const float word = WordWidth(std::string_view(text).substr(at, end - at), pixelSize);
-        const float space = WordWidth(" ", pixelSize);
-        if (line > 0 && line + space + word > wrapWidth) {
+        if (!started) {
+            line = word;
+            started = true;
+        } else if (line + space + word > wrapWidth && line > 0) {
             widest = std::max(widest, line);
             line = word;
             ++lines;
         } else {
-            line += (line > 0 ? space : 0) + word;
+            line += space + word;
         }
         if (end < text.size() && text[end] == '\n') {
             widest = std::max(widest, line);
             line = 0;
+            started = false;
             ++lines;
         }
         at = end + 1;

@@ -439,6 +439,10 @@ TEST_F(ScenarioRunnerTest, TextFitsWhenItsWrappedLinesFitTheRect) {
     EXPECT_NEAR(app::ApproximateTextSize("Apple Tree", 36, 1000).y, 42, 0.5);
     EXPECT_NEAR(app::ApproximateTextSize("Apple Tree", 36, 150).y, 84, 0.5);  // "Tree" wraps
     EXPECT_NEAR(app::ApproximateTextSize("a\nb", 36, 1000).y, 84, 0.5);
+    // Every space shows, leading and doubled ones too, but the one a line breaks at.
+    EXPECT_NEAR(app::ApproximateTextSize("  a  b", 36, 1000).x, app::ApproximateTextSize("a b", 36, 1000).x + 3 * 318 * 0.036, 0.01);
+    EXPECT_NEAR(app::ApproximateTextSize("  Ad Show In :   60", 28, 1000).x, 254.8, 0.1);
+    EXPECT_NEAR(app::ApproximateTextSize("  Ad Show In :   60", 28, 240).y, 2 * 1.165 * 28, 0.01);  // "60" wraps
 
     engine::Screen::SetSize(1920, 1080);  // one screen pixel a unit
     auto* canvas = Object::Create("Canvas");
