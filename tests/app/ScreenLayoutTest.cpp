@@ -50,34 +50,6 @@ struct Known {
 // clang-format off
 const std::vector<Known> kKnownFaults = {
     // KNOWN-FAULTS-BEGIN
-    {"16-game-tutorial", "*", "AdCooldownManager/countdownText"},
-    {"16-game-tutorial", "*", "BonusRewardManager/countdownText"},
-    {"18-game-seed-stand", "*", "AdCooldownManager/countdownText"},
-    {"18-game-seed-stand", "*", "BonusRewardManager/countdownText"},
-    {"19-game-sell-stand", "*", "AdCooldownManager/countdownText"},
-    {"19-game-sell-stand", "*", "BonusRewardManager/countdownText"},
-    {"20-game-shop-currency", "*", "AdCooldownManager/countdownText"},
-    {"20-game-shop-currency", "*", "BonusRewardManager/countdownText"},
-    {"21-game-shop-offers", "*", "AdCooldownManager/countdownText"},
-    {"21-game-shop-offers", "*", "BonusRewardManager/countdownText"},
-    {"22-game-shop-packs", "*", "AdCooldownManager/countdownText"},
-    {"22-game-shop-packs", "*", "BonusRewardManager/countdownText"},
-    {"23-game-inventory", "*", "AdCooldownManager/countdownText"},
-    {"23-game-inventory", "*", "BonusRewardManager/countdownText"},
-    {"24-game-captured-one", "*", "AdCooldownManager/countdownText"},
-    {"24-game-captured-one", "*", "BonusRewardManager/countdownText"},
-    {"25-game-captured-thirty", "*", "AdCooldownManager/countdownText"},
-    {"25-game-captured-thirty", "*", "BonusRewardManager/countdownText"},
-    {"26-game-unlock-panel", "*", "AdCooldownManager/countdownText"},
-    {"26-game-unlock-panel", "*", "BonusRewardManager/countdownText"},
-    {"27-game-reward-enemy", "*", "AdCooldownManager/countdownText"},
-    {"27-game-reward-enemy", "*", "BonusRewardManager/countdownText"},
-    {"28-game-rewarded-plant", "*", "AdCooldownManager/countdownText"},
-    {"28-game-rewarded-plant", "*", "BonusRewardManager/countdownText"},
-    {"30-game-full-screen-ad", "*", "AdCooldownManager/countdownText"},
-    {"30-game-full-screen-ad", "*", "BonusRewardManager/countdownText"},
-    {"31-game-night", "*", "AdCooldownManager/countdownText"},
-    {"31-game-night", "*", "BonusRewardManager/countdownText"},
     // KNOWN-FAULTS-END
 };
 // clang-format on
