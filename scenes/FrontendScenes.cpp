@@ -42,7 +42,7 @@ using engine::Handle;
 using engine::Object;
 using engine::Vector3;
 
-constexpr Color kPanel = Color::FromBytes(30, 40, 60, 240);
+constexpr Color kPanel = Color::FromBytes(30, 40, 60, 255);
 // The screens that show a cat model keep the middle clear: the model is drawn in the world behind.
 constexpr Color kSeeThrough = Color::FromBytes(30, 40, 60, 0);
 
@@ -158,7 +158,7 @@ DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
         };
         data.claimedOverlay = look(MakeElement(cell, "claimedOverlay", {0, 0}, {240, 320}), Color::FromBytes(10, 20, 30, 170));
         MakeLabel(data.claimedOverlay.get(), "Text", "Claimed", {0, 10}, {220, 60});
-        data.highlight = look(MakeElement(cell, "highlight", {0, 0}, {240, 320}), Color::FromBytes(250, 210, 60, 60));
+        data.highlight = look(MakeElement(cell, "highlight", {0, 0}, {240, 320}), Color::FromBytes(255, 210, 80, 90));
         data.notClaimedYetlocked =
             look(MakeElement(cell, "notClaimedYetlocked", {0, 0}, {240, 320}), Color::FromBytes(0, 0, 0, 110));
         data.notClaimedYet = look(MakeElement(cell, "notClaimedYet", {0, 10}, {72, 72}), Color::white());

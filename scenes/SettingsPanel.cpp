@@ -17,7 +17,7 @@ Object* MakeSettingsPanel(Object* parent, const char* name) {
     // It fills the screen, opaque enough that nothing behind it shows through; its card in the middle.
     auto* panel = MakeElement(parent, name, {0, 0}, {1920, 1080});
     layout::Fill(panel);
-    panel->AddComponent<engine::Image>()->color = Color::FromBytes(14, 20, 32, 248);
+    panel->AddComponent<engine::Image>()->color = Color::FromBytes(14, 20, 32, 252);
     MakeElement(panel, "Frame", {0, 0}, {760, 560})->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 60);
     auto* settings = panel->AddComponent<SettingsManager>();
     engine::Handle<SettingsManager> handle(settings);
