@@ -224,6 +224,17 @@ engine::Vector2 Painter2D::Measure(const std::string& text, float pixelSize, boo
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+engine::Vector2 Painter2D::MeasureWrapped(const std::string& text, float pixelSize, float wrapWidth, bool bold) {
+    TTF_Font* font = fontPath_.empty() || text.empty() ? nullptr : Font(static_cast<int>(std::lround(pixelSize)), bold);
+    if (!font) return {};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                           static_cast<Uint32>(std::max(1, static_cast<int>(wrapWidth))));
+    if (!rendered) return {};
+    engine::Vector2 size{static_cast<float>(rendered->w), static_cast<float>(rendered->h)};
+    SDL_FreeSurface(rendered);
+    return size;
+}
+
 void Painter2D::End() {
     glBindVertexArray(0);
     // Texts not drawn for a while go: labels that count up make a new texture every change.

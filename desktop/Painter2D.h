@@ -40,6 +40,8 @@ public:
               bool bold = false);
     // Size in pixels of a text at a font size (0 x 0 without a font).
     engine::Vector2 Measure(const std::string& text, float pixelSize, bool bold = false);
+    // Size in pixels of the text as Text draws it in a rect `wrapWidth` wide (0 x 0 without a font).
+    engine::Vector2 MeasureWrapped(const std::string& text, float pixelSize, float wrapWidth, bool bold = false);
     void End();
 
     int textTextures() const { return static_cast<int>(texts_.size()); }

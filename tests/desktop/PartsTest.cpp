@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include "app/scenario/ScreenChecks.h"
+#include "desktop/Painter2D.h"
 #include "desktop/Icons.h"
 #include "desktop/InputBridge.h"
 #include "desktop/Meshes.h"
@@ -371,6 +373,36 @@ TEST(TouchOverlay, PartsDoNotOverlapAndTheStickStaysWithinReach) {
     kit.Release(3);
     EXPECT_EQ(kit.Stick(), (engine::Vector2{0, 0}));
     EXPECT_EQ(kit.Press(5, {5, 700}), desktop::TouchOverlay::Part::None);  // top left: the world's
+}
+
+TEST(Text, TheHeadlessMeasureMatchesTheWindowsFont) {
+    desktop::Painter2D painter;
+    std::string error;
+    ASSERT_TRUE(painter.LoadFont(error)) << error;
+    struct Case {
+        const char* text;
+        float pixelSize, wrap;
+    };
+    const Case cases[] = {
+        {"Apple Tree", 36, 1000},
+        {"Apple Tree", 36, 150},  // "Tree" on a second line
+        {"  Ad Show In :   60", 28, 1000},
+        {"  Ad Show In :   60", 28, 240},
+        {"Watch a video to take this Zorblin", 19, 400},
+        {"Not enough coins! Watch a video to unlock this cat", 24, 300},
+        {"Day 7", 30, 200},
+        {"$ 1200", 30, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const engine::Vector2 drawn = painter.MeasureWrapped(c.text, c.pixelSize, c.wrap);
+        const engine::Vector2 headless = app::ApproximateTextSize(c.text, c.pixelSize, c.wrap);
+        EXPECT_NEAR(headless.y, drawn.y, 2);  // as many lines
+        // A wrapped text is drawn as wide as its rect; one line as wide as its glyphs.
+        if (drawn.y > c.pixelSize * 1.5f) EXPECT_LE(headless.x, c.wrap);
+        else EXPECT_NEAR(headless.x, drawn.x, 0.03f * drawn.x + 2);
+    }
+    painter.Shutdown();
 }
 
 }  // namespace
