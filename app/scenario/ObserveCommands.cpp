@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "app/scenario/ObjectPath.h"
+#include "app/scenario/ObjectLookup.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -25,8 +25,6 @@ namespace {
 constexpr double kVolumeTolerance = 0.001;
 constexpr double kTimeScaleTolerance = 0.001;
 constexpr size_t kNamesShown = 8;  // clip names a failed sound expectation lists
-
-std::string NoObject(const std::string& path) { return fmt::format("no object at '{}'", path); }
 
 std::string Quoted(const std::string& text) { return fmt::format("\"{}\"", text); }
 
@@ -136,35 +134,23 @@ std::optional<std::string> ExpectOrder(const Command& c, const engine::LogCaptur
 
 // --- the world
 
-template <class T>
-std::optional<std::string> WithOwn(const Command& c, const char* typeName, T*& found) {
-    engine::Object* o = FindObjectByPath(c.path);
-    if (!o) return NoObject(c.path);
-    found = o->GetComponent<T>();
-    if (!found) return fmt::format("'{}' has no {}", c.path, typeName);
-    return std::nullopt;
-}
-
 std::optional<std::string> ExpectOnObject(const Command& c) {
     switch (c.kind) {
         case CommandKind::ExpectMaterial: {
-            engine::Renderer* renderer = nullptr;
-            if (auto missing = WithOwn(c, "Renderer", renderer)) return missing;
-            if (renderer->materials.empty()) return "its Renderer has no material";
-            if (renderer->materials.front().name != c.text) return Quoted(renderer->materials.front().name);
+            auto& renderer = OwnComponent<engine::Renderer>(c.path, "Renderer");
+            if (renderer.materials.empty()) return "its Renderer has no material";
+            if (renderer.materials.front().name != c.text) return Quoted(renderer.materials.front().name);
             return std::nullopt;
         }
         case CommandKind::ExpectSprite: {
-            engine::Image* image = nullptr;
-            if (auto missing = WithOwn(c, "Image", image)) return missing;
-            const std::string shown = image->sprite ? image->sprite->name : std::string("(none)");
-            if (shown != c.text) return image->sprite ? Quoted(shown) : shown;
+            auto& image = OwnComponent<engine::Image>(c.path, "Image");
+            const std::string shown = image.sprite ? image.sprite->name : std::string("(none)");
+            if (shown != c.text) return image.sprite ? Quoted(shown) : shown;
             return std::nullopt;
         }
         case CommandKind::ExpectPlaying: {
-            engine::ParticleSystem* particles = nullptr;
-            if (auto missing = WithOwn(c, "ParticleSystem", particles)) return missing;
-            if (particles->isPlaying() != c.flag) return particles->isPlaying() ? "playing" : "not playing";
+            auto& particles = OwnComponent<engine::ParticleSystem>(c.path, "ParticleSystem");
+            if (particles.isPlaying() != c.flag) return particles.isPlaying() ? "playing" : "not playing";
             return std::nullopt;
         }
         default: return std::nullopt;

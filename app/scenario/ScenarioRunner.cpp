@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
+#include "app/scenario/ObjectLookup.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ObserveCommands.h"
 #include "app/scenario/ScreenChecks.h"
@@ -55,8 +56,6 @@ bool IsOfType(engine::Component& component, std::string_view name) {
 constexpr double kFrameCountTolerance = 1e-6;
 // A frame count that converts to a 64-bit integer exactly.
 constexpr double kMostFrames = 1e15;
-
-std::string NoObject(const std::string& path) { return fmt::format("no object at '{}'", path); }
 
 std::string Quoted(const std::string& text) { return fmt::format("\"{}\"", text); }
 
@@ -154,7 +153,13 @@ int ScenarioRunner::Run(const std::vector<Command>& commands) {
             Preferences::SetKillAfterSavesForTesting(static_cast<int>(c.count));
             continue;
         }
-        if (auto found = Execute(c)) {
+        std::optional<std::string> found;
+        try {
+            found = Execute(c);
+        } catch (const CommandFailed& failed) {
+            found = failed.found;
+        }
+        if (found) {
             out_ << "FAIL line " << c.line << ": " << c.source << '\n';
             out_ << "  found: " << *found << '\n';
             result = kScenarioFailed;
@@ -261,24 +266,21 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
 
         // --- input
         case CommandKind::Click: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            auto* button = o->GetComponent<engine::Button>();
-            if (!button) return fmt::format("'{}' has no Button", c.path);
-            if (!o->activeInHierarchy()) return fmt::format("'{}' is inactive", c.path);
-            if (!button->IsClickable()) return fmt::format("the Button on '{}' is disabled or not interactable", c.path);
-            if (!button->Click()) return fmt::format("the Button on '{}' ignored the click", c.path);
+            Object& o = ObjectAt(c.path);
+            auto& button = OwnComponent<engine::Button>(o, c.path, "Button");
+            if (!o.activeInHierarchy()) return fmt::format("'{}' is inactive", c.path);
+            if (!button.IsClickable()) return fmt::format("the Button on '{}' is disabled or not interactable", c.path);
+            if (!button.Click()) return fmt::format("the Button on '{}' ignored the click", c.path);
             return std::nullopt;
         }
         case CommandKind::Tap:
             engine::InputFeed::Tap({c.point.x, static_cast<float>(engine::Screen::height()) - c.point.y});
             return std::nullopt;
         case CommandKind::TapAt: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
+            Object& o = ObjectAt(c.path);
             engine::Camera* camera = engine::Camera::main();
             if (!camera) return "no main camera";
-            engine::Vector3 world = o->transform().position();
+            engine::Vector3 world = o.transform().position();
             engine::Vector3 screen = camera->WorldToScreenPoint(world);
             if (screen.z <= 0)
                 return fmt::format("'{}' at {} is behind the main camera", c.path, PositionText(world));
@@ -305,21 +307,14 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         // --- the world
         case CommandKind::Place:
         case CommandKind::PlaceAt: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
+            Object& o = ObjectAt(c.path);
             engine::Vector3 to = c.point;
-            if (c.kind == CommandKind::PlaceAt) {
-                Object* other = FindObjectByPath(c.target);
-                if (!other) return NoObject(c.target);
-                to = other->transform().position();
-            }
-            o->transform().SetPosition(to);
+            if (c.kind == CommandKind::PlaceAt) to = ObjectAt(c.target).transform().position();
+            o.transform().SetPosition(to);
             return std::nullopt;
         }
         case CommandKind::Activate: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            o->SetActive(c.flag);
+            ObjectAt(c.path).SetActive(c.flag);
             return std::nullopt;
         }
         case CommandKind::Kill:  // handled by Run before it gets here
@@ -343,17 +338,14 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             return std::nullopt;
         }
         case CommandKind::ExpectText: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            engine::TextLabel* label = FirstLabel(*o);
+            engine::TextLabel* label = FirstLabel(ObjectAt(c.path));
             if (!label) return fmt::format("no text label on '{}' or below it", c.path);
             if (label->text != c.text) return Quoted(label->text);
             return std::nullopt;
         }
         case CommandKind::ExpectActive: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            if (o->activeInHierarchy() != c.flag) return o->activeInHierarchy() ? "active" : "inactive";
+            Object& o = ObjectAt(c.path);
+            if (o.activeInHierarchy() != c.flag) return o.activeInHierarchy() ? "active" : "inactive";
             return std::nullopt;
         }
         case CommandKind::ExpectExists: {
@@ -369,9 +361,7 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             return std::nullopt;
         }
         case CommandKind::ExpectQuoted: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            engine::TextLabel* label = FirstLabel(*o);
+            engine::TextLabel* label = FirstLabel(ObjectAt(c.path));
             if (!label) return fmt::format("no text label on '{}' or below it", c.path);
             if (label->text != c.text) return JsonText(label->text);
             return std::nullopt;
@@ -379,9 +369,7 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
         case CommandKind::ExpectNear:
         case CommandKind::ExpectRot:
         case CommandKind::ExpectScale: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            engine::Transform& t = o->transform();
+            engine::Transform& t = ObjectAt(c.path).transform();
             engine::Vector3 value = c.kind == CommandKind::ExpectNear  ? t.position()
                                     : c.kind == CommandKind::ExpectRot ? t.eulerAngles()
                                                                        : t.localScale();
@@ -392,10 +380,8 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             return std::nullopt;
         }
         case CommandKind::ExpectChildren: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
             long long active = 0;
-            for (engine::Transform* child : o->transform().Children())
+            for (engine::Transform* child : ObjectAt(c.path).transform().Children())
                 if (!child->object().IsDestroyed() && child->object().activeSelf()) ++active;
             if (active != c.count) return fmt::format("{} active children", active);
             return std::nullopt;
@@ -427,17 +413,12 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             engine::WallClock::SetLocalOffset(std::chrono::seconds{c.count});
             return std::nullopt;
         case CommandKind::ExpectFill: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            auto* image = o->GetComponent<engine::Image>();
-            if (!image) return fmt::format("'{}' has no Image", c.path);
-            if (std::fabs(image->fillAmount() - c.number) > 0.01 + 1e-6) return Within(image->fillAmount());
+            auto& image = OwnComponent<engine::Image>(c.path, "Image");
+            if (std::fabs(image.fillAmount() - c.number) > 0.01 + 1e-6) return Within(image.fillAmount());
             return std::nullopt;
         }
         case CommandKind::ExpectHit: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            return PressProblem(*o);
+            return PressProblem(ObjectAt(c.path));
         }
         case CommandKind::Screenshot: {
             if (!window_.screenshot) return std::string("screenshot needs the window");  // refused before the run
@@ -446,17 +427,12 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
             return std::nullopt;
         }
         case CommandKind::ExpectInteractable: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            auto* button = o->GetComponent<engine::Button>();
-            if (!button) return fmt::format("'{}' has no Button", c.path);
-            if (button->interactable != c.flag) return button->interactable ? "interactable" : "not interactable";
+            auto& button = OwnComponent<engine::Button>(c.path, "Button");
+            if (button.interactable != c.flag) return button.interactable ? "interactable" : "not interactable";
             return std::nullopt;
         }
         case CommandKind::ExpectEnabled: {
-            Object* o = FindObjectByPath(c.path);
-            if (!o) return NoObject(c.path);
-            for (engine::Component* component : o->GetComponents<engine::Component>()) {
+            for (engine::Component* component : ObjectAt(c.path).GetComponents<engine::Component>()) {
                 if (!IsOfType(*component, c.name)) continue;
                 if (component->enabled() != c.flag) return component->enabled() ? "enabled" : "disabled";
                 return std::nullopt;
@@ -523,13 +499,10 @@ std::optional<std::string> ScenarioRunner::Execute(const Command& c) {
 }
 
 std::optional<std::string> ScenarioRunner::ExpectAnimator(const Command& c) {
-    engine::Object* o = FindObjectByPath(c.path);
-    if (!o) return NoObject(c.path);
-    auto* animator = o->GetComponent<engine::Animator>();
-    if (!animator) return fmt::format("'{}' has no Animator", c.path);
-    std::optional<engine::AnimatorParameterType> type = animator->ParameterType(c.name);
+    auto& animator = OwnComponent<engine::Animator>(c.path, "Animator");
+    std::optional<engine::AnimatorParameterType> type = animator.ParameterType(c.name);
     if (!type) return fmt::format("its Animator has no parameter '{}'", c.name);
-    float value = animator->ParameterValue(c.name).value_or(0.0f);
+    float value = animator.ParameterValue(c.name).value_or(0.0f);
     const bool isFlag = *type == engine::AnimatorParameterType::Bool || *type == engine::AnimatorParameterType::Trigger;
     std::string shown = isFlag ? (value != 0.0f ? "true" : "false") : engine::FormatFloat(value);
     if (c.text == "true" || c.text == "false") {
