@@ -271,7 +271,7 @@ Kind* Stand(const char* name, Vector3 at, Color color) {
 }
 
 void BuildSeedStand(Object* canvas, UIManager* hub) {
-    Object* panel = CentrePanel(canvas, "seedShop", kCentrePanel, Color::FromBytes(30, 50, 30, 240));
+    Object* panel = CentrePanel(canvas, "seedShop", kCentrePanel, Color::FromBytes(30, 50, 30, 250));
     Title(panel, "Seeds");
     // Five rows of 88 with 16 between them, under the title.
     Object* rows = Element(panel, "Rows", {0, -24}, {800, 504});
@@ -302,7 +302,7 @@ void BuildSeedStand(Object* canvas, UIManager* hub) {
 }
 
 void BuildSellStand(Object* canvas) {
-    Object* panel = CentrePanel(canvas, "sellPanel", kCentrePanel, Color::FromBytes(60, 45, 30, 240));
+    Object* panel = CentrePanel(canvas, "sellPanel", kCentrePanel, Color::FromBytes(60, 45, 30, 250));
     Title(panel, "Market");
     Object* content = Element(panel, "contentPanel", {0, -24}, {800, 504});
     auto* layout = content->AddComponent<engine::RowLayout>();
@@ -328,7 +328,7 @@ struct PackData {
 void BuildRewardShop(Object* canvas) {
     Object* host = Element(canvas, "ShopManager", {0, 0}, {0, 0});
     auto* shop = host->AddComponent<ShopManager>();
-    Object* panel = CentrePanel(host, "shopPanel", kCentrePanel, Color::FromBytes(40, 30, 60, 245));
+    Object* panel = CentrePanel(host, "shopPanel", kCentrePanel, Color::FromBytes(40, 30, 60, 250));
     engine::Handle<Object> p(panel);
     HudButton(canvas, "rewardShopButton", "Shop", 2, "Object.SetActive(true)", [p] { p->SetActive(true); });
     Title(panel, "Reward shop");
