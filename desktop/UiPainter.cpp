@@ -85,7 +85,8 @@ void UiPainter::DrawWorldImages(Painter2D& painter, const WorldPainter& world) {
         if (!label->enabled() || o.GetComponent<engine::UiRect>() || o.GetComponentInParent<engine::Canvas>()) continue;
         ScreenPoint at = world.Project(o.transform().position());
         if (at.depth <= 0.5f) continue;
-        float size = std::clamp(34.0f * 10.0f / at.depth, 10.0f, 64.0f);
+        // The font's size is its height in pixels at 10 units from the camera.
+        float size = std::clamp(label->fontSize * 10.0f / at.depth, 9.0f, 64.0f);
         Rect rect{at.position.x - size * 3, at.position.y - size * 0.7f, size * 6, size * 1.4f};
         painter.Text(rect, label->DisplayedText(), size, Color::FromBytes(255, 240, 170), true);
         ++drawn_;

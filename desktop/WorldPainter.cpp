@@ -294,6 +294,9 @@ void WorldPainter::Draw(int width, int height, double realTime) {
     }
     AddAccessories();
     AddEffects();
+    // One model on show stands before a backdrop of its own; a row of them shares the panel's.
+    if (backdrops_.size() == 1) showcaseSee_.push_back(backdrops_.front());
+    backdrops_.clear();
     // Forget what is gone; an enemy that vanished with an empty health bar was defeated.
     for (auto it = memory_.begin(); it != memory_.end();) {
         Memory& m = it->second;
@@ -301,8 +304,10 @@ void WorldPainter::Draw(int width, int height, double realTime) {
             ++it;
             continue;
         }
-        if (m.enemy && m.seen == frame_ - 1 && m.healthFill && m.healthFill->fillAmount() <= 0.001f)
-            effects_.push_back({Effect::Kind::Puff, m.position, now_, Color::white()});
+        if (m.enemy && m.seen == frame_ - 1 && m.healthFill && m.healthFill->fillAmount() <= 0.001f) {
+            effects_.push_back({Effect::Kind::Flash, m.position, now_, m.pieceMeshes, m.pieces});
+            effects_.push_back({Effect::Kind::Puff, m.position, now_, {}, {}});
+        }
         if (m.seen < frame_ - 1 || !m.object) it = memory_.erase(it);
         else ++it;
     }
@@ -511,7 +516,7 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
         Add(MeshFor("sign board", BuildSignBoard), WorldMatrix(o.transform()), Color::white());
         return true;
     }
-    if (!parent && StartsWith(name, "Projectile")) {
+    if (StartsWith(name, "Projectile") && !StartsWith(name, "ProjectilePool")) {
         // A glowing ball, larger than its body, with a fading trail behind it.
         Memory& m = Remember(o);
         Vector3 at = o.transform().position();
@@ -520,7 +525,7 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
             m.trail[0] = at;
             m.trailCount = std::min(4, m.trailCount + 1);
         }
-        float size = std::max(0.35f, o.transform().lossyScale().x * 1.6f);
+        float size = std::max(0.4f, o.transform().lossyScale().x * 1.6f);
         Add(sphere_, Matrix4::TRS(at, Quaternion::identity(), Vector3::one() * size), Color::Lerp(color, Color::white(), 0.35f), 0);
         return true;
     }
@@ -561,7 +566,7 @@ void WorldPainter::AddCat(engine::Renderer& r, Color fur) {
         Vector3 behind = p + (p - eye_).Normalized() * 1.2f + Vector3{0, 1.0f, 0};
         Matrix4 disc = Matrix4::TRS(behind, Quaternion::FromToRotation(Vector3::up(), (eye_ - behind).Normalized()),
                                     Vector3::one() * 1.9f);
-        showcaseSee_.push_back({softDisc_, disc, back, 1e6f, 0, 0});
+        backdrops_.push_back({softDisc_, disc, back, 1e6f, 0, 0});
         Matrix4 floor = Matrix4::TRS({p.x, p.y + 0.01f, p.z}, Quaternion::identity(), {0.8f, 1, 0.8f});
         showcaseSee_.push_back({softDisc_, floor, Color{0, 0, 0, 0.35f}, 1e5f, 0, 0});
     } else {
@@ -638,7 +643,10 @@ void WorldPainter::AddCreature(Object& o, Color body, bool captured) {
     for (int i = 0; i < kCreaturePieces; ++i) {
         auto piece = static_cast<CreaturePiece>(i);
         int mesh = MeshFor(key + std::to_string(i), [kind, piece, body] { return BuildCreaturePiece(kind, piece, body); });
-        Add(mesh, at * CreaturePieceMatrix(kind, pose, piece), Color::white(), 1, flash);
+        Matrix4 placed = at * CreaturePieceMatrix(kind, pose, piece);
+        Add(mesh, placed, Color::white(), 1, flash);
+        m.pieceMeshes[static_cast<size_t>(i)] = mesh;
+        m.pieces[static_cast<size_t>(i)] = placed;
     }
 }
 
@@ -665,8 +673,22 @@ void WorldPainter::AddAccessories() {
 }
 
 void WorldPainter::AddEffects() {
-    // Puffs where enemies were defeated: a ring of soft balls swelling and fading.
+    // Where enemies were defeated: a white flash of the enemy, then a ring of soft balls swelling and fading.
     for (auto it = effects_.begin(); it != effects_.end();) {
+        if (it->kind == Effect::Kind::Flash) {
+            // The struck enemy, white and swelling for a moment where it stood.
+            float t = (now_ - it->start) / kFlashSeconds;
+            if (t > 1 || t < 0) {
+                it = effects_.erase(it);
+                continue;
+            }
+            Matrix4 swell = Matrix4::Translate(it->at) * Matrix4::Scale(Vector3::one() * (1 + 0.25f * t)) *
+                            Matrix4::Translate(it->at * -1.0f);
+            for (size_t i = 0; i < it->meshes.size(); ++i)
+                if (it->meshes[i] > 0) Add(it->meshes[i], swell * it->pieces[i], Color::white(), 1, 1);
+            ++it;
+            continue;
+        }
         float t = (now_ - it->start) / kPuffSeconds;
         if (t > 1 || t < 0) {
             it = effects_.erase(it);

@@ -131,12 +131,16 @@ private:
         float animatingAt = -10;
         std::array<engine::Vector3, 4> trail{};
         int trailCount = 0;
+        // An enemy's pieces as last drawn: a defeat flashes them white before the puff.
+        std::array<int, 5> pieceMeshes{};
+        std::array<engine::Matrix4, 5> pieces{};
     };
     struct Effect {
-        enum class Kind { Puff } kind;
+        enum class Kind { Puff, Flash } kind;
         engine::Vector3 at;
         float start;
-        engine::Color color;
+        std::array<int, 5> meshes{};
+        std::array<engine::Matrix4, 5> pieces{};
     };
 
     int MeshFor(const std::string& key, const std::function<MeshData()>& build, bool underAll = false);
@@ -166,7 +170,7 @@ private:
     std::unordered_map<std::string, int> named_;
     int ribbon_ = -1;                // a streaming mesh for lines and sparks
     int softDisc_ = -1, coin_ = -1, sphere_ = -1;
-    std::vector<Item> opaque_, see_, shadows_, showcase_, showcaseSee_;
+    std::vector<Item> opaque_, see_, shadows_, showcase_, showcaseSee_, backdrops_;
     std::vector<Item>* target_ = nullptr;     // where Add puts opaque items
     std::vector<Item>* targetSee_ = nullptr;  // and see-through ones
     std::unordered_map<const engine::Object*, Memory> memory_;

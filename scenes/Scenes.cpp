@@ -11,6 +11,7 @@
 #include "scenes/GamePlayCombat.h"
 #include "scenes/GamePlayGarden.h"
 #include "scenes/GamePlayInterface.h"
+#include "scenes/ModelsGalleryScene.h"
 #include "scenes/SettingsTestScene.h"
 
 namespace scenes {
@@ -23,6 +24,7 @@ void RegisterScenes() {
     engine::SceneManager::Register(kCustomization, kCustomizationBuildIndex, BuildCustomization);
     engine::SceneManager::Register(kSettingsTest, kSettingsTestBuildIndex, BuildSettingsTestScene);
     engine::SceneManager::Register(kAdsTest, kAdsTestBuildIndex, BuildAdsTestScene);
+    engine::SceneManager::Register(kModelsGallery, kModelsGalleryBuildIndex, BuildModelsGalleryScene);
 }
 
 void BuildBoot() {
