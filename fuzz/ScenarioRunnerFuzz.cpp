@@ -2,6 +2,7 @@
 // script does (boot, load, click, tap, step, print), the game neither crashes
 // nor trips a sanitizer. Scripts that would step too long are skipped.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -56,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream out;
     app::ScenarioRunner runner(out, kDefaultDt);
     const int result = runner.Run(parsed.commands);
-    FUZZ_CHECK(result == app::kScenarioPassed || result == app::kScenarioFailed);
+    // A screenshot needs the window: a headless run refuses the script before it runs.
+    const bool refused = std::any_of(parsed.commands.begin(), parsed.commands.end(),
+                                     [](const app::Command& c) { return c.kind == app::CommandKind::Screenshot; });
+    FUZZ_CHECK(refused ? result == app::kScenarioMalformed
+                       : result == app::kScenarioPassed || result == app::kScenarioFailed);
     FUZZ_CHECK(out.str().ends_with(result == app::kScenarioPassed ? "1 passed, 0 failed\n" : "0 passed, 1 failed\n"));
     engine::Runtime::Reset();
     return 0;
