@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenario/CommandGroups.h"
 #include "app/scenario/ObjectLookup.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Object.h"
@@ -164,28 +165,6 @@ std::string Addresses(const std::vector<std::string>& urls) {
 
 }  // namespace
 
-bool IsObserveCommand(CommandKind kind) {
-    switch (kind) {
-        case CommandKind::SoundsClear:
-        case CommandKind::ExpectSound:
-        case CommandKind::ExpectSoundCount:
-        case CommandKind::ExpectNoSound:
-        case CommandKind::ExpectSoundVolume:
-        case CommandKind::PrintSounds:
-        case CommandKind::ExpectSkybox:
-        case CommandKind::ExpectMaterial:
-        case CommandKind::ExpectSprite:
-        case CommandKind::ExpectPlaying:
-        case CommandKind::ExpectOpened:
-        case CommandKind::ExpectNoOpened:
-        case CommandKind::ExpectScene:
-        case CommandKind::ExpectTimeScale:
-        case CommandKind::ExpectLine:
-        case CommandKind::ExpectOrder: return true;
-        default: return false;
-    }
-}
-
 std::optional<std::string> ExecuteObserveCommand(const Command& c, const engine::LogCapture& log, std::ostream& out) {
     switch (c.kind) {
         case CommandKind::SoundsClear: engine::AudioLog::Clear(); break;
@@ -228,6 +207,10 @@ std::optional<std::string> ExecuteObserveCommand(const Command& c, const engine:
         default: break;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> RunObserveCommand(const Command& c, RunContext& run) {
+    return ExecuteObserveCommand(c, run.log, run.out);
 }
 
 }  // namespace app

@@ -13,10 +13,8 @@
 
 namespace app {
 
-// True for the kinds handled here.
-bool IsObserveCommand(CommandKind kind);
-// Runs one such command; the failure text as ScenarioRunner::Execute returns
-// it. `log` holds the lines that `expect line` and `expect order` read.
+// Runs one such command (the table's rows of this group run it through
+// RunObserveCommand); the failure text ("found: ...") or nullopt. `log` holds the lines that `expect line` and `expect order` read.
 std::optional<std::string> ExecuteObserveCommand(const Command& c, const engine::LogCapture& log, std::ostream& out);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioParser.h"
 
+#include "app/scenario/CommandTable.h"
 #include "app/scenario/NumberToken.h"
 
 #include <algorithm>
@@ -80,94 +81,7 @@ std::vector<Token> Tokenize(std::string_view line) {
     return tokens;
 }
 
-const char* Usage(CommandKind kind) {
-    switch (kind) {
-        case CommandKind::Seed: return "seed N";
-        case CommandKind::PrefsClear: return "prefs clear";
-        case CommandKind::PrefsSet: return "prefs set KEY int|float|string VALUE";
-        case CommandKind::PrefsDelete: return "prefs delete KEY";
-        case CommandKind::Online: return "online true|false";
-        case CommandKind::Memory: return "memory MB";
-        case CommandKind::Start: return "start";
-        case CommandKind::Load: return "load SCENE";
-        case CommandKind::Frames: return "frames N [DT]";
-        case CommandKind::Seconds: return "seconds S [DT]";
-        case CommandKind::Click: return "click PATH";
-        case CommandKind::Tap: return "tap X Y";
-        case CommandKind::TapAt: return "tap at PATH";
-        case CommandKind::Axis: return "axis NAME VALUE";
-        case CommandKind::Press: return "press NAME";
-        case CommandKind::Release: return "release NAME";
-        case CommandKind::Key: return "key CODE";
-        case CommandKind::Focus: return "focus gained|lost";
-        case CommandKind::TimeScale: return "timescale X";
-        case CommandKind::Place: return "place PATH X Y Z";
-        case CommandKind::PlaceAt: return "place PATH at PATH2";
-        case CommandKind::Activate: return "activate PATH true|false";
-        case CommandKind::Kill: return "kill";
-        case CommandKind::KillAfterSave: return "kill after save N";
-        case CommandKind::ExpectLog: return "expect log TEXT";
-        case CommandKind::ExpectNoLog: return "expect nolog TEXT";
-        case CommandKind::ExpectLogCount: return "expect logcount N TEXT";
-        case CommandKind::ExpectText: return "expect text PATH TEXT";
-        case CommandKind::ExpectActive: return "expect active PATH true|false";
-        case CommandKind::ExpectExists: return "expect exists PATH true|false";
-        case CommandKind::ExpectPref: return "expect pref KEY VALUE";
-        case CommandKind::ExpectCoins: return "expect coins N";
-        case CommandKind::ExpectSaves: return "expect saves N";
-        case CommandKind::ExpectNear: return "expect near PATH X Y Z R";
-        case CommandKind::ExpectRot: return "expect rot PATH X Y Z R";
-        case CommandKind::ExpectScale: return "expect scale PATH X Y Z R";
-        case CommandKind::ExpectChildren: return "expect children PATH N";
-        case CommandKind::ExpectAnim: return "expect anim PATH PARAM VALUE";
-        case CommandKind::ExpectFill: return "expect fill PATH V";
-        case CommandKind::ExpectHit: return "expect hit PATH";
-        case CommandKind::Screenshot: return "screenshot FILE";
-        case CommandKind::ExpectInteractable: return "expect interactable PATH true|false";
-        case CommandKind::ExpectEnabled: return "expect enabled PATH TYPE true|false";
-        case CommandKind::ExpectQuoted: return "expect quoted PATH \"TEXT\"";
-        case CommandKind::ExpectLight: return "expect light sun|ambient|reflection V";
-        case CommandKind::ClockSet: return "clock set YYYY-MM-DDTHH:MM:SSZ";
-        case CommandKind::ClockAdvance: return "clock advance SECONDS";
-        case CommandKind::ClockZone: return "clock zone +HH:MM|-HH:MM";
-        case CommandKind::SoundsClear: return "sounds clear";
-        case CommandKind::ExpectSound: return "expect sound NAME";
-        case CommandKind::ExpectSoundCount: return "expect soundcount N NAME";
-        case CommandKind::ExpectNoSound: return "expect nosound NAME";
-        case CommandKind::ExpectSoundVolume: return "expect soundvolume V NAME";
-        case CommandKind::ExpectSkybox: return "expect skybox NAME";
-        case CommandKind::ExpectMaterial: return "expect material PATH NAME";
-        case CommandKind::ExpectSprite: return "expect sprite PATH NAME";
-        case CommandKind::ExpectPlaying: return "expect playing PATH true|false";
-        case CommandKind::ExpectOpened: return "expect opened TEXT";
-        case CommandKind::ExpectNoOpened: return "expect noopened";
-        case CommandKind::ExpectScene: return "expect scene NAME";
-        case CommandKind::ExpectTimeScale: return "expect timescale V";
-        case CommandKind::ExpectLine: return "expect line TEXT";
-        case CommandKind::ExpectOrder: return "expect order TEXT1 || TEXT2";
-        case CommandKind::PrintSounds: return "print sounds";
-        case CommandKind::PrintCoins: return "print coins";
-        case CommandKind::PrintPrefs: return "print prefs";
-        case CommandKind::PrintLog: return "print log";
-        case CommandKind::PrintTree: return "print tree [PATH]";
-        case CommandKind::PrintText: return "print text PATH";
-        case CommandKind::PrintPos: return "print pos PATH";
-        case CommandKind::AdsLoad: return "ads NETWORK FORMAT load ok|fail CODE|never";
-        case CommandKind::AdsShow: return "ads NETWORK FORMAT show reward|reward-late|close|fail CODE";
-        case CommandKind::AdsReady: return "ads mediation ready true|false";
-        case CommandKind::AdsEvent: return "ads mediation rewarded event reward";
-        case CommandKind::AdsRevenue: return "ads NETWORK FORMAT revenue VALUE";
-        case CommandKind::AdsClick: return "ads NETWORK FORMAT click";
-        case CommandKind::Adapter: return "adapter NAME ready|notready|other";
-        case CommandKind::RemoteValue: return "remote KEY VALUE";
-        case CommandKind::RemoteOrigin: return "remote origin default|cached|remote";
-        case CommandKind::RemoteFail: return "remote fail MESSAGE";
-        case CommandKind::ExpectSdk: return "expect sdk TEXT";
-        case CommandKind::ExpectSdkCount: return "expect sdkcount N TEXT";
-        case CommandKind::PrintSdk: return "print sdk";
-    }
-    return "?";
-}
+const char* Usage(CommandKind kind) { return SpecOf(kind).usage; }
 
 // One line's tokens and the helpers that read them.
 class LineReader {
@@ -763,94 +677,7 @@ ParseResult ParseScenario(std::string_view script) {
     return result;
 }
 
-const char* CommandName(CommandKind kind) {
-    switch (kind) {
-        case CommandKind::Seed: return "seed";
-        case CommandKind::PrefsClear: return "prefs clear";
-        case CommandKind::PrefsSet: return "prefs set";
-        case CommandKind::PrefsDelete: return "prefs delete";
-        case CommandKind::Online: return "online";
-        case CommandKind::Memory: return "memory";
-        case CommandKind::Start: return "start";
-        case CommandKind::Load: return "load";
-        case CommandKind::Frames: return "frames";
-        case CommandKind::Seconds: return "seconds";
-        case CommandKind::Click: return "click";
-        case CommandKind::Tap: return "tap";
-        case CommandKind::TapAt: return "tap at";
-        case CommandKind::Axis: return "axis";
-        case CommandKind::Press: return "press";
-        case CommandKind::Release: return "release";
-        case CommandKind::Key: return "key";
-        case CommandKind::Focus: return "focus";
-        case CommandKind::TimeScale: return "timescale";
-        case CommandKind::Place: return "place";
-        case CommandKind::PlaceAt: return "place at";
-        case CommandKind::Activate: return "activate";
-        case CommandKind::Kill: return "kill";
-        case CommandKind::KillAfterSave: return "kill after save";
-        case CommandKind::ExpectLog: return "expect log";
-        case CommandKind::ExpectNoLog: return "expect nolog";
-        case CommandKind::ExpectLogCount: return "expect logcount";
-        case CommandKind::ExpectText: return "expect text";
-        case CommandKind::ExpectActive: return "expect active";
-        case CommandKind::ExpectExists: return "expect exists";
-        case CommandKind::ExpectPref: return "expect pref";
-        case CommandKind::ExpectCoins: return "expect coins";
-        case CommandKind::ExpectSaves: return "expect saves";
-        case CommandKind::ExpectNear: return "expect near";
-        case CommandKind::ExpectRot: return "expect rot";
-        case CommandKind::ExpectScale: return "expect scale";
-        case CommandKind::ExpectChildren: return "expect children";
-        case CommandKind::ExpectAnim: return "expect anim";
-        case CommandKind::ExpectFill: return "expect fill";
-        case CommandKind::ExpectInteractable: return "expect interactable";
-        case CommandKind::ExpectHit: return "expect hit";
-        case CommandKind::Screenshot: return "screenshot";
-        case CommandKind::ExpectEnabled: return "expect enabled";
-        case CommandKind::ExpectQuoted: return "expect quoted";
-        case CommandKind::ExpectLight: return "expect light";
-        case CommandKind::ClockSet: return "clock set";
-        case CommandKind::ClockAdvance: return "clock advance";
-        case CommandKind::ClockZone: return "clock zone";
-        case CommandKind::SoundsClear: return "sounds clear";
-        case CommandKind::ExpectSound: return "expect sound";
-        case CommandKind::ExpectSoundCount: return "expect soundcount";
-        case CommandKind::ExpectNoSound: return "expect nosound";
-        case CommandKind::ExpectSoundVolume: return "expect soundvolume";
-        case CommandKind::ExpectSkybox: return "expect skybox";
-        case CommandKind::ExpectMaterial: return "expect material";
-        case CommandKind::ExpectSprite: return "expect sprite";
-        case CommandKind::ExpectPlaying: return "expect playing";
-        case CommandKind::ExpectOpened: return "expect opened";
-        case CommandKind::ExpectNoOpened: return "expect noopened";
-        case CommandKind::ExpectScene: return "expect scene";
-        case CommandKind::ExpectTimeScale: return "expect timescale";
-        case CommandKind::ExpectLine: return "expect line";
-        case CommandKind::ExpectOrder: return "expect order";
-        case CommandKind::PrintSounds: return "print sounds";
-        case CommandKind::PrintCoins: return "print coins";
-        case CommandKind::PrintPrefs: return "print prefs";
-        case CommandKind::PrintLog: return "print log";
-        case CommandKind::PrintTree: return "print tree";
-        case CommandKind::PrintText: return "print text";
-        case CommandKind::PrintPos: return "print pos";
-        case CommandKind::AdsLoad: return "ads load";
-        case CommandKind::AdsShow: return "ads show";
-        case CommandKind::AdsReady: return "ads ready";
-        case CommandKind::AdsEvent: return "ads event";
-        case CommandKind::AdsRevenue: return "ads revenue";
-        case CommandKind::AdsClick: return "ads click";
-        case CommandKind::Adapter: return "adapter";
-        case CommandKind::RemoteValue: return "remote";
-        case CommandKind::RemoteOrigin: return "remote origin";
-        case CommandKind::RemoteFail: return "remote fail";
-        case CommandKind::ExpectSdk: return "expect sdk";
-        case CommandKind::ExpectSdkCount: return "expect sdkcount";
-        case CommandKind::PrintSdk: return "print sdk";
-    }
-    return "?";
-}
+const char* CommandName(CommandKind kind) { return SpecOf(kind).name; }
 
 std::string Describe(const Command& c) {
     static const char* const kPrefTypes[] = {"int", "float", "string"};

@@ -15,13 +15,13 @@
 // The last line is the one CI reads.
 
 #include <filesystem>
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/scenario/CommandGroups.h"
 #include "app/scenario/ScenarioParser.h"
 #include "engine/core/Log.h"
 
@@ -37,12 +37,8 @@ public:
     // defaultDt: real seconds per frame of `frames` and `seconds` without a DT.
     explicit ScenarioRunner(std::ostream& out, double defaultDt = 1.0 / 60.0);
 
-    // --- a run in the window
-    struct Window {
-        std::function<void(double dt)> frame;  // one frame stepped, drawn and shown
-        // Writes the frame as drawn to a PNG file; the reason when it cannot.
-        std::function<std::optional<std::string>(const std::string& file)> screenshot;
-    };
+    // --- a run in the window (CommandGroups.h)
+    using Window = ScenarioWindow;
     // Without one the run is headless: frames are engine steps, and `screenshot` is refused.
     void UseWindow(Window window) { window_ = std::move(window); }
     bool HasWindow() const { return static_cast<bool>(window_.frame); }
@@ -57,19 +53,11 @@ public:
     int Run(const std::vector<Command>& commands);
 
 private:
-    // The failure text ("found: ..."), or nullopt when the command succeeded.
-    std::optional<std::string> Execute(const Command& c);
-    // Stops early once the application is asked to quit.
-    void Step(long long frames, double dt);
-    void Print(const Command& c);
-    std::optional<std::string> ExpectAnimator(const Command& c);
-
     std::ostream& out_;
     double defaultDt_;
     Window window_;
     engine::LogCapture log_;  // every line since the runner was made
     int killedAt_ = 0;        // line of the `kill` that ended the run, 0 otherwise
-    int savesSeen_ = 0;       // preference saves counted by the last `expect saves`
 };
 
 // --- whole scripts

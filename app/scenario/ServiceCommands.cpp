@@ -1,5 +1,6 @@
 #include "app/scenario/ServiceCommands.h"
 
+#include "app/scenario/CommandGroups.h"
 #include <cmath>
 #include <ostream>
 
@@ -66,25 +67,6 @@ std::string Containing(int n) { return n == 1 ? "1 journal line contains it" : f
 
 }  // namespace
 
-bool IsServiceCommand(CommandKind kind) {
-    switch (kind) {
-        case CommandKind::AdsLoad:
-        case CommandKind::AdsShow:
-        case CommandKind::AdsReady:
-        case CommandKind::AdsEvent:
-        case CommandKind::AdsRevenue:
-        case CommandKind::AdsClick:
-        case CommandKind::Adapter:
-        case CommandKind::RemoteValue:
-        case CommandKind::RemoteOrigin:
-        case CommandKind::RemoteFail:
-        case CommandKind::ExpectSdk:
-        case CommandKind::ExpectSdkCount:
-        case CommandKind::PrintSdk: return true;
-        default: return false;
-    }
-}
-
 std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream& out) {
     switch (c.kind) {
         case CommandKind::AdsLoad:
@@ -132,5 +114,7 @@ std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream&
     }
     return std::nullopt;
 }
+
+std::optional<std::string> RunServiceCommand(const Command& c, RunContext& run) { return ExecuteServiceCommand(c, run.out); }
 
 }  // namespace app

@@ -10,9 +10,8 @@
 
 namespace app {
 
-// True for the kinds handled here.
-bool IsServiceCommand(CommandKind kind);
-// Runs one such command; the failure text as ScenarioRunner::Execute returns it.
+// Runs one such command (the table's rows of this group run it through
+// RunServiceCommand); the failure text ("found: ...") or nullopt.
 std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream& out);
 
 }  // namespace app
