@@ -87,7 +87,8 @@ void TouchOverlay::Draw(Painter2D& painter) const {
     auto box = [](const Circle& c) {
         return Rect{c.centre.x - c.radius, c.centre.y - c.radius, 2 * c.radius, 2 * c.radius};
     };
-    const Color base{1, 1, 1, 0.18f}, rim{1, 1, 1, 0.45f}, active{1, 1, 1, 0.45f};
+    // Dark discs under white rims and captions: readable over a bright world as over a dark one.
+    const Color base{0.08f, 0.1f, 0.14f, 0.45f}, rim{1, 1, 1, 0.6f}, active{0.3f, 0.34f, 0.42f, 0.7f};
     painter.Fill(box(layout_.stick), base, Shape::Circle);
     painter.Fill(box(layout_.stick), rim, Shape::Ring);
     Circle knob{layout_.stick.centre + Stick() * layout_.stick.radius, layout_.stick.radius * 0.4f};

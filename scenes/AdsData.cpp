@@ -91,7 +91,7 @@ void BuildPanels(Ads_Manager& ads, Object* host) {
 // A timer's root: a layer with the count label and, under it, the hidden panel with its
 // button, hanging from the top edge `x` from the middle: beside the tutorial, clear of the
 // HUD's columns and of the stand and shop panels below.
-constexpr engine::Vector2 kTimerSize{290, 210};
+constexpr engine::Vector2 kTimerSize{240, 210};
 
 Object* TimerRoot(const char* name, float x, Object** panel, engine::Button** button, engine::TextLabel** label) {
     Object* root = Object::Create(name);
@@ -104,8 +104,8 @@ Object* TimerRoot(const char* name, float x, Object** panel, engine::Button** bu
     layout::Anchor(*panel, layout::kTop);
     (*panel)->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 70, 240);
     Object* buttonObject = MakeButton(*panel, "adButton", "Watch", {0, -47}, "OnAdButtonClicked", [] {});
-    buttonObject->GetComponent<engine::UiRect>()->size = {240, 88};
-    buttonObject->transform().Find("Text")->object().GetComponent<engine::UiRect>()->size = {240, 88};
+    buttonObject->GetComponent<engine::UiRect>()->size = {208, 88};
+    buttonObject->transform().Find("Text")->object().GetComponent<engine::UiRect>()->size = {208, 88};
     *button = buttonObject->GetComponent<engine::Button>();
     (*panel)->SetActive(false);  // shown when the count runs out
     return root;
@@ -148,13 +148,13 @@ void BuildAdsGamePlay() {
     Object* panel = nullptr;
     engine::Button* button = nullptr;
     engine::TextLabel* label = nullptr;
-    Object* cooldownRoot = TimerRoot("AdCooldownManager", -590, &panel, &button, &label);
+    Object* cooldownRoot = TimerRoot("AdCooldownManager", -560, &panel, &button, &label);
     auto* cooldown = cooldownRoot->AddComponent<AdCooldownManager>();
     cooldown->adPanel = panel;
     cooldown->adButton = button;
     cooldown->countdownText = label;
 
-    Object* bonusRoot = TimerRoot("BonusRewardManager", 590, &panel, &button, &label);
+    Object* bonusRoot = TimerRoot("BonusRewardManager", 560, &panel, &button, &label);
     auto* bonus = bonusRoot->AddComponent<BonusRewardManager>();
     bonus->adPanel = panel;
     bonus->adButton = button;

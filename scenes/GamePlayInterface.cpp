@@ -235,9 +235,9 @@ InventoryUI* BuildInventoryPanel(Object* canvas) {
     plan::Fill(holder);  // the screen, so the column below hangs from its corner
     auto* ui = holder->AddComponent<InventoryUI>();  // beside the panel, so key I can reopen it
     // A column at the left, under the coin label and above the kit's stick: five rows.
-    Object* panel = Panel(holder, "InventoryUi", {plan::kMargin, -104}, {284, 544}, Color::FromBytes(20, 40, 20, 225));
+    Object* panel = Panel(holder, "InventoryUi", {plan::kMargin, -104}, {240, 544}, Color::FromBytes(20, 40, 20, 225));
     plan::Anchor(panel, plan::kTopLeft);
-    Object* content = Element(panel, "contentPanel", {0, 0}, {284, 544});
+    Object* content = Element(panel, "contentPanel", {0, 0}, {240, 544});
     auto* layout = content->AddComponent<engine::RowLayout>();
     layout->vertical = true;
     layout->spacing = 8;

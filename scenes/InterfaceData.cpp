@@ -41,17 +41,17 @@ const engine::TemplateRef& InventoryRowTemplate() {
     static const engine::TemplateRef row =
         std::make_shared<engine::Template>("InventoryItemSlot", [](const std::string& rootName) {
             // A row of the inventory's column: the icon at the left, the name beside it.
-            Object* root = Element(nullptr, rootName, {0, 0}, {260, 96});
+            Object* root = Element(nullptr, rootName, {0, 0}, {228, 96});
             root->AddComponent<engine::Image>()->color = Color::FromBytes(40, 60, 40, 230);
             root->AddComponent<engine::Button>();
             auto* slot = root->AddComponent<InventoryItemSlot>();
-            Object* highlight = Element(root, "Highlight", {0, 0}, {268, 104});
+            Object* highlight = Element(root, "Highlight", {0, 0}, {236, 104});
             highlight->AddComponent<engine::Image>()->color = Color::FromBytes(250, 220, 60, 160);
             highlight->SetActive(false);
             slot->selectedHighlight = highlight;
-            slot->iconImage = Element(root, "Icon", {-86, 0}, {76, 76})->AddComponent<engine::Image>();
-            slot->nameText = Label(root, "Name", "", {40, 0}, {170, 80});
-            slot->nameText->fontSize = 26;
+            slot->iconImage = Element(root, "Icon", {-76, 0}, {64, 64})->AddComponent<engine::Image>();
+            slot->nameText = Label(root, "Name", "", {34, 0}, {150, 80});
+            slot->nameText->fontSize = 24;
             return root;
         });
     return row;
