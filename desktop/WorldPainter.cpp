@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -116,8 +117,8 @@ Vector3 PositionOf(const Matrix4& m) { return {m(0, 3), m(1, 3), m(2, 3)}; }
 // Plants stand in raised beds: lifted onto the soil, and drawn a size larger than their parts.
 constexpr float kBedTop = 0.16f;
 constexpr float kPlantSize = 1.35f;
-Matrix4 PlantMatrix(const Object& root, float size) {
-    return Matrix4::Translate({0, kBedTop, 0}) * WorldPainter::WorldMatrix(root.transform()) *
+Matrix4 PlantMatrix(const Object& root, float size, bool inBed) {
+    return Matrix4::Translate({0, inBed ? kBedTop : 0, 0}) * WorldPainter::WorldMatrix(root.transform()) *
            Matrix4::Scale(Vector3::one() * size);
 }
 
@@ -283,15 +284,23 @@ void WorldPainter::Draw(int width, int height, double realTime) {
         if (r->enabled() && o.GetComponent<engine::Animator>() && o.transform().Find("enemyBat"))
             enemiesAt_.push_back(o.transform().position());
     }
+    carried_.clear();
     for (engine::Renderer* r : renderers) {
         if (!r->enabled() || r->shape == engine::PrimitiveShape::None) continue;
-        Color color = ShownColor(*r);
         ++drawnRenderers_;
-        target_ = &opaque_;
-        targetSee_ = &see_;
-        if (AddModel(*r, color)) continue;
-        Add(static_cast<int>(r->shape), WorldMatrix(r->transform()), color);
+        // Held in a paw: drawn once the cat's pose is known.
+        bool held = false;
+        for (const engine::Transform* t = r->transform().parent(); t && !held; t = t->parent()) {
+            const std::string& n = t->object().name;
+            if ((n == "handPoint" || n == "handHolder") && t->parent()) {
+                carried_.push_back({r, &t->parent()->object(), n == "handPoint"});
+                held = true;
+            }
+        }
+        if (held) continue;
+        AddRenderer(*r);
     }
+    AddCarried();
     AddAccessories();
     AddEffects();
     // One model on show stands before a backdrop of its own; a row of them shares the panel's.
@@ -438,16 +447,16 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
     if (parent && Has(parentName, "Sapling")) {
         if (name != "Stem") return name == "Leaves";
         Crop crop = CropFor(parentName);
-        Matrix4 at = PlantMatrix(*parent, 1.8f);
+        Matrix4 at = carry_ * PlantMatrix(*parent, 1.8f, carry_ == Matrix4::identity());
         Add(MeshFor("sapling " + std::to_string(static_cast<int>(crop)), [crop] { return BuildSapling(crop); }), at,
             Color::white());
-        AddShadow(PositionOf(at), 0.35f);
+        if (carry_ == Matrix4::identity()) AddShadow(PositionOf(at), 0.35f);
         return true;
     }
     if (parent && Has(parentName, "Plant") && (name == "Stalk" || name == "Foliage" || name == "Head")) {
         if (name == "Foliage") return true;
         Crop crop = CropFor(parentName);
-        Matrix4 at = PlantMatrix(*parent, kPlantSize);
+        Matrix4 at = carry_ * PlantMatrix(*parent, kPlantSize, carry_ == Matrix4::identity());
         if (name == "Stalk") {
             Add(MeshFor("plant " + std::to_string(static_cast<int>(crop)), [crop] { return BuildPlantBody(crop); }), at,
                 Color::white());
@@ -510,6 +519,21 @@ bool WorldPainter::AddModel(engine::Renderer& r, Color color) {
     }
     if (parent && name == "Surface" && parentName == "Ground") {
         Add(MeshFor("ground", [] { return BuildGround(32); }, true), WorldMatrix(o.transform()), Color::white());
+        // The enemies' way across it, trodden earth from the spawner's start to its end.
+        for (Object* root : engine::SceneManager::RootObjects(false)) {
+            if (root->name != "EnemySpawner") continue;
+            engine::Transform* from = root->transform().Find("startPoint");
+            engine::Transform* to = root->transform().Find("endPoint");
+            if (!from || !to) break;
+            Vector3 a = from->position(), b = to->position();
+            Vector3 d{b.x - a.x, 0, b.z - a.z};
+            if (d.SqrMagnitude() < 1e-4f) break;
+            Matrix4 strip = Matrix4::TRS({(a.x + b.x) * 0.5f, std::min(a.y, b.y) + 0.012f, (a.z + b.z) * 0.5f},
+                                         Quaternion::LookRotation(d.Normalized(), Vector3::up()),
+                                         {2.6f, 1, d.Magnitude() + 2.6f});
+            Add(MeshFor("path strip", BuildPathStrip), strip, Color::white());
+            break;
+        }
         return true;
     }
     if (parent && name == "Board" && parentName == "GardenSign") {
@@ -579,7 +603,16 @@ void WorldPainter::AddCat(engine::Renderer& r, Color fur) {
         int mesh = MeshFor(key + std::to_string(i), [piece, fur, pattern] { return BuildCatPiece(piece, fur, pattern); });
         Add(mesh, at * CatPieceMatrix(pose, piece), Color::white());
     }
-    heads_.push_back({&o, at * CatPieceMatrix(pose, CatPiece::Head), showcase});
+    // What the paws carry sits where the game put it, in front of a cat standing with its paws
+    // forward; it moves as the paws move from there (lying down, running).
+    CatInputs standing;
+    standing.holding = true;
+    const Pose reference = PoseCat(standing, 0, 0);
+    const Matrix4 toModel = at.Inverse();
+    auto paw = [&](CatPiece arm) {
+        return at * CatPieceMatrix(pose, arm) * CatPieceMatrix(reference, arm).Inverse() * toModel;
+    };
+    heads_.push_back({&o, at * CatPieceMatrix(pose, CatPiece::Head), showcase, paw(CatPiece::ArmL), paw(CatPiece::ArmR)});
     if (pose.batTrail > 0.01f && pose.showBat) {
         // The swing's arc: where the bat's tip passed over the last moments of the attack.
         CatInputs past = in;
@@ -637,7 +670,7 @@ void WorldPainter::AddCreature(Object& o, Color body, bool captured) {
     m.position = position;
     const float flash = std::clamp(1 - (now_ - m.hitAt) / kFlashSeconds, 0.0f, 1.0f) * 0.85f;
     Pose pose = PoseCreature(kind, in, m.cycle, now_);
-    Matrix4 at = WorldMatrix(o.transform());
+    Matrix4 at = carry_ * WorldMatrix(o.transform());
     if (!in.captured) AddShadow(position, kind == Creature::Grumbler ? 0.75f : 0.6f * o.transform().lossyScale().x);
     const std::string key = std::string(kind == Creature::Grumbler ? "grumbler " : "zorblin ") + ColourKey(body) + " ";
     for (int i = 0; i < kCreaturePieces; ++i) {
@@ -648,6 +681,24 @@ void WorldPainter::AddCreature(Object& o, Color body, bool captured) {
         m.pieceMeshes[static_cast<size_t>(i)] = mesh;
         m.pieces[static_cast<size_t>(i)] = placed;
     }
+}
+
+void WorldPainter::AddRenderer(engine::Renderer& r) {
+    Color color = ShownColor(r);
+    target_ = &opaque_;
+    targetSee_ = &see_;
+    if (AddModel(r, color)) return;
+    Add(static_cast<int>(r.shape), carry_ * WorldMatrix(r.transform()), color);
+}
+
+void WorldPainter::AddCarried() {
+    for (const Carried& c : carried_) {
+        carry_ = Matrix4::identity();
+        for (const CatHead& cat : heads_)
+            if (cat.cat == c.cat) carry_ = c.right ? cat.rightPaw : cat.leftPaw;
+        AddRenderer(*c.renderer);
+    }
+    carry_ = Matrix4::identity();
 }
 
 void WorldPainter::AddAccessories() {

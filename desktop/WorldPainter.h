@@ -151,6 +151,7 @@ private:
     Memory& Remember(const engine::Object& object);
     void Add(int mesh, const engine::Matrix4& model, engine::Color color, float lit = 1, float flash = 0);
     void AddShadow(engine::Vector3 at, float radius);
+    void AddRenderer(engine::Renderer& renderer);
     // The renderer as a model of its own; false when it draws as its shape.
     bool AddModel(engine::Renderer& renderer, engine::Color color);
     void AddCat(engine::Renderer& renderer, engine::Color fur);
@@ -179,7 +180,18 @@ private:
         const engine::Object* cat;
         engine::Matrix4 head;
         bool showcase;
+        // How each paw moved from its rest place under the pose, in world space.
+        engine::Matrix4 leftPaw, rightPaw;
     };
+    // What a cat carries (under its hand points) is drawn after the cats, moved with the paw.
+    struct Carried {
+        engine::Renderer* renderer;
+        const engine::Object* cat;
+        bool right;
+    };
+    std::vector<Carried> carried_;
+    engine::Matrix4 carry_ = engine::Matrix4::identity();  // applied to what is being added
+    void AddCarried();
     std::vector<CatHead> heads_;
     std::vector<engine::Vector3> enemiesAt_;
     std::vector<MeshVertex> trails_;  // this frame's bat arcs
