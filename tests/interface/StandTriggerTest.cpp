@@ -1,12 +1,10 @@
-// The walk-in stands' trigger volume and the tutorial's guide line.
+// The walk-in stands' trigger volume: the player walking in opens a stand, walking out closes it.
 
 #include "engine/physics/Collider.h"
-#include "engine/render/LineRenderer.h"
 #include "interface/BuyShop.h"
 #include "interface/InteractionTrigger.h"
 #include "interface/SellShop.h"
 #include "interface/SellUIManager.h"
-#include "interface/TutorialArrowLine.h"
 #include "scenes/InterfaceData.h"
 #include "tests/interface/InterfaceTest.h"
 
@@ -96,50 +94,6 @@ TEST_F(StandTriggerTest, AVolumeWithoutItsStandDoesNothing) {
     MoveTo(player, {0, 0, 0});
     EXPECT_FALSE(seedPanel->activeSelf());
     EXPECT_EQ(log->Count("Failure"), 0);
-}
-
-// --- the guide line
-
-class GuideLineTest : public interfacetest::InterfaceTest {};
-
-TEST_F(GuideLineTest, TwoPointsFromTheStartToTheTargetOnlyWhileBothAreSet) {
-    Object* object = Make("TutorialArrowLine");
-    auto* renderer = object->AddComponent<engine::LineRenderer>();
-    auto* line = object->AddComponent<TutorialArrowLine>();
-    EXPECT_EQ(TutorialArrowLine::instance.get(), line);
-    EXPECT_EQ(renderer->positionCount(), 2);
-    EXPECT_FALSE(renderer->enabled());
-
-    Object* start = Make("start");
-    start->transform().SetPosition({1, 0, 0});
-    line->startPosition = &start->transform();
-    Frames(1);
-    EXPECT_EQ(renderer->GetPosition(0), Vector3::zero());  // no target yet: the points stay
-
-    Object* target = Make("target");
-    target->transform().SetPosition({0, 0, 9});
-    line->targetPosition = &target->transform();
-    line->ShowLine();
-    Frames(1);
-    EXPECT_TRUE(renderer->enabled());
-    EXPECT_EQ(renderer->GetPosition(0), (Vector3{1, 0, 0}));
-    EXPECT_EQ(renderer->GetPosition(1), (Vector3{0, 0, 9}));
-    line->HideLine();
-    EXPECT_FALSE(renderer->enabled());
-    EXPECT_FALSE(object->activeSelf());
-}
-
-TEST_F(GuideLineTest, ALineFirstWokenByShowLineShows) {
-    Object* object = Make("TutorialArrowLine");
-    object->SetActive(false);
-    auto* renderer = object->AddComponent<engine::LineRenderer>();
-    auto* line = object->AddComponent<TutorialArrowLine>();
-    line->HideLine();  // not created yet: stays hidden
-    EXPECT_FALSE(object->activeSelf());
-    line->ShowLine();
-    EXPECT_TRUE(object->activeSelf());
-    EXPECT_TRUE(renderer->enabled());
-    EXPECT_EQ(renderer->positionCount(), 2);
 }
 
 }  // namespace

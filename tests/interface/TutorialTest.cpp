@@ -20,6 +20,7 @@ namespace {
 
 using engine::Object;
 using engine::Preferences;
+using engine::Vector3;
 using Action = TutorialManager::TutorialActionType;
 using Step = TutorialManager::TutorialStep;
 using Target = Step::TargetType;
@@ -222,6 +223,50 @@ TEST_F(TutorialTest, TheLastManagerCreatedWins) {
     MakeTutorial({});
     EXPECT_EQ(TutorialManager::Instance.get(), tutorial);
     EXPECT_NE(first, tutorial);
+}
+
+// --- the guide line on its own
+
+class GuideLineTest : public interfacetest::InterfaceTest {};
+
+TEST_F(GuideLineTest, TwoPointsFromTheStartToTheTargetOnlyWhileBothAreSet) {
+    Object* object = Make("TutorialArrowLine");
+    auto* renderer = object->AddComponent<engine::LineRenderer>();
+    auto* line = object->AddComponent<TutorialArrowLine>();
+    EXPECT_EQ(TutorialArrowLine::instance.get(), line);
+    EXPECT_EQ(renderer->positionCount(), 2);
+    EXPECT_FALSE(renderer->enabled());
+
+    Object* start = Make("start");
+    start->transform().SetPosition({1, 0, 0});
+    line->startPosition = &start->transform();
+    Frames(1);
+    EXPECT_EQ(renderer->GetPosition(0), Vector3::zero());  // no target yet: the points stay
+
+    Object* target = Make("target");
+    target->transform().SetPosition({0, 0, 9});
+    line->targetPosition = &target->transform();
+    line->ShowLine();
+    Frames(1);
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(renderer->GetPosition(0), (Vector3{1, 0, 0}));
+    EXPECT_EQ(renderer->GetPosition(1), (Vector3{0, 0, 9}));
+    line->HideLine();
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(GuideLineTest, ALineFirstWokenByShowLineShows) {
+    Object* object = Make("TutorialArrowLine");
+    object->SetActive(false);
+    auto* renderer = object->AddComponent<engine::LineRenderer>();
+    auto* line = object->AddComponent<TutorialArrowLine>();
+    line->HideLine();  // not created yet: stays hidden
+    EXPECT_FALSE(object->activeSelf());
+    line->ShowLine();
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_EQ(renderer->positionCount(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Easing curves, scale tweens and delayed calls: timing, loops, killing, and
-// callbacks that change the set of tweens while it is being advanced.
+// Easing curves, scale tweens and delayed calls: timing, loops, killing, the owner
+// a delayed call ends with, and callbacks that change the set of tweens while it is
+// being advanced.
 
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Boundary.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +20,7 @@ namespace {
 using engine::Ease;
 using engine::LoopType;
 using engine::Object;
+using engine::SceneManager;
 using engine::Transform;
 using engine::Tweens;
 using engine::Vector3;
@@ -311,6 +314,40 @@ TEST_F(TweenTest, DelayedCallsEndByHandleOrKillAll) {
     Tweens::KillAll();
     Frames(4, kQuarter);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// Real-time delayed calls end with their owner: the scene they were made in, or a component.
+class DelayedCallOwnerTest : public enginetest::EngineTest {
+protected:
+    struct Owner : engine::Component {};
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Boot", 0, [] {
+            auto* keep = Object::Create("Keeper");
+            keeper = keep->AddComponent<Owner>();
+            Object::DontDestroyOnLoad(keep);
+            boot = Object::Create("BootOnly")->AddComponent<Owner>();
+        });
+        SceneManager::Register("Garden", 1, [] { Object::Create("Plot"); });
+        SceneManager::LoadScene(0);
+        SceneManager::ApplyPendingLoad();
+    }
+
+    static inline Owner* keeper = nullptr;  // persistent
+    static inline Owner* boot = nullptr;    // goes with the first scene
+};
+
+TEST_F(DelayedCallOwnerTest, DelayedCallsEndWithTheSceneOrTheComponentThatOwnsThem) {
+    std::vector<std::string> fired;
+    Tweens::DelayedCall(0.5f, [&] { fired.push_back("scene"); });
+    Tweens::DelayedCall(*boot, 0.5f, [&] { fired.push_back("boot"); });
+    Tweens::DelayedCall(*keeper, 0.5f, [&] { fired.push_back("keeper"); });
+    SceneManager::LoadScene("Garden");
+    Frames(60);
+    EXPECT_EQ(fired, std::vector<std::string>{"keeper"});
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
