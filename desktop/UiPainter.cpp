@@ -41,20 +41,15 @@ constexpr float kWorldBarWidth = 110;
 void UiPainter::Draw(Painter2D& painter, WorldPainter& world, engine::Vector2 pointer) {
     drawn_ = 0;
     ++frame_;
-    world_ = &world;
-    panelSeen_ = false;
     hovered_ = engine::UiEvents::ButtonAt(pointer);
     DrawWorldImages(painter, world);
 
     // Every canvas is a layer, a nested one too (its parent's tree skips it): the
     // same order the UI's hit test walks backwards.
     for (engine::Canvas* c : engine::UiEvents::CanvasesInDrawOrder()) DrawElement(painter, c->object(), true);
-    // Held back for a panel that has gone since: over everything for this one frame.
-    if (world.showcasePending()) {
-        world.DrawShowcase();
-        painter.Restore();
-    }
-    world.SetShowcaseOverPanel(panelSeen_);
+    // The menus' screens that show a model keep their middle clear, so the model draws in the
+    // world's own pass, under the UI; an opaque screen hides it, as it hides the rest of the world.
+    world.SetShowcaseOverPanel(false);
     for (auto it = bursts_.begin(); it != bursts_.end();) it = it->second.seen == frame_ ? std::next(it) : bursts_.erase(it);
 }
 
@@ -147,15 +142,6 @@ void UiPainter::DrawElement(Painter2D& painter, const engine::Object& object, bo
                 painter.Fill(rect, tint, Shape::Panel, Scaled(tint, 0.7f));
             }
             ++drawn_;
-            // The first screen-filling panel is the backdrop of the models on show.
-            const bool fills = rect.width >= painter.width() * 0.95f && rect.height >= painter.height() * 0.95f;
-            if (fills && tint.a >= 0.5f && !panelSeen_ && element != nullptr && world_) {
-                panelSeen_ = true;
-                if (world_->showcasePending()) {
-                    world_->DrawShowcase();
-                    painter.Restore();
-                }
-            }
         } else if (buttonLive) {
             Color panel = Scaled(kButtonPanel, light);
             painter.Fill(rect, panel, Shape::Panel, Scaled(panel, 0.7f));

@@ -39,8 +39,6 @@ private:
     void DrawCoinBurst(Painter2D& painter, const engine::Object& object, const engine::Rect& rect);
 
     const engine::Button* hovered_ = nullptr;
-    WorldPainter* world_ = nullptr;
-    bool panelSeen_ = false;  // a screen-filling panel was drawn this frame
     int frame_ = 0;
     struct Burst {
         float start;
