@@ -753,18 +753,4 @@ MeshData BuildSoftDisc(float centreAlpha) {
     return m;
 }
 
-MeshData BuildCoin() {
-    MeshData m;
-    m.twoSided = true;
-    const int n = 12;
-    const Vector3 towards{0, 0, -1};
-    for (int i = 0; i < n; ++i) {
-        float a0 = 2 * kPi * static_cast<float>(i) / n, a1 = 2 * kPi * static_cast<float>(i + 1) / n;
-        m.vertices.insert(m.vertices.end(), {MeshVertex{{0, 0, 0}, towards},
-                                             MeshVertex{{0.5f * std::cos(a0), 0.5f * std::sin(a0), 0}, towards},
-                                             MeshVertex{{0.5f * std::cos(a1), 0.5f * std::sin(a1), 0}, towards}});
-    }
-    return m;
-}
-
 }  // namespace desktop

@@ -83,9 +83,7 @@ MeshData BuildPriceSign();
 MeshData BuildStall(engine::Color color, bool seeds);
 // The garden sign's board in the unit quad's space: a framed plank with a flower painted on.
 MeshData BuildSignBoard();
-// A disc of radius 1 on y = 0 whose alpha falls from the centre to the rim (shadows, halos).
+// A disc of radius 1 on y = 0 whose alpha falls from the centre to the rim (shadows, backdrops).
 MeshData BuildSoftDisc(float centreAlpha);
-// Flat shapes facing -z for effects: a unit disc (coins, puffs, sparks), a bat's arc.
-MeshData BuildCoin();
 
 }  // namespace desktop

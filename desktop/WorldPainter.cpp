@@ -165,7 +165,6 @@ bool WorldPainter::Init(std::string& error) {
     ribbon_ = Upload(MeshData{{}, true}, false, true);
     sphere_ = static_cast<int>(engine::PrimitiveShape::Sphere);
     softDisc_ = MeshFor("soft disc", [] { return BuildSoftDisc(1); });
-    coin_ = MeshFor("coin", BuildCoin);
     glBindVertexArray(0);
     return true;
 }

@@ -170,7 +170,7 @@ private:
     std::vector<Mesh> meshes_;       // the primitive shapes first, by PrimitiveShape
     std::unordered_map<std::string, int> named_;
     int ribbon_ = -1;                // a streaming mesh for lines and sparks
-    int softDisc_ = -1, coin_ = -1, sphere_ = -1;
+    int softDisc_ = -1, sphere_ = -1;
     std::vector<Item> opaque_, see_, shadows_, showcase_, showcaseSee_, backdrops_;
     std::vector<Item>* target_ = nullptr;     // where Add puts opaque items
     std::vector<Item>* targetSee_ = nullptr;  // and see-through ones
@@ -204,7 +204,7 @@ private:
     engine::Vector3 cameraRight_{1, 0, 0}, cameraUp_{0, 1, 0};
     int width_ = 1, height_ = 1;
     bool hasCamera_ = false;
-    bool showcaseOverPanel_ = false, showcasePending_ = false, fillLight_ = false;
+    bool showcaseOverPanel_ = false, showcasePending_ = false;
     int frame_ = 0;
     float now_ = 0, realNow_ = 0;
     int drawnRenderers_ = 0;
