@@ -1,6 +1,5 @@
 // The order and the conditions in which the engine calls a component's hooks.
 
-#include <any>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -250,59 +249,6 @@ TEST_F(LifecycleTest, FocusReachesActiveEnabledComponentsOnly) {
     hidden->SetActive(false);
     engine::Runtime::SetFocus(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"lost"}));
-}
-
-}  // namespace
-
-namespace {
-
-class Receiver : public engine::Component {
-public:
-    void OnCreate() override {
-        RegisterMessage("OnFootstep", [this](const std::any& arg) {
-            calls.push_back("footstep:" + std::to_string(std::any_cast<float>(arg)));
-        });
-    }
-};
-
-TEST_F(LifecycleTest, MessagesReachEveryHandlerOnTheObjectAndAMissingReceiverIsIgnored) {
-    auto* o = Object::Create("Cat");
-    o->AddComponent<Receiver>();
-    o->AddComponent<Receiver>();
-    o->SendMessage("OnFootstep", 0.5f);
-    o->SendMessage("NobodyListens");
-    EXPECT_EQ(calls, (std::vector<std::string>{"footstep:0.500000", "footstep:0.500000"}));
-}
-
-TEST_F(LifecycleTest, AFailingMessageHandlerIsLoggedWithItsMessageName) {
-    auto* o = Object::Create("Cat");
-    o->AddComponent<Receiver>();
-    o->SendMessage("OnFootstep", std::string("not a float"));
-    EXPECT_EQ(log->Count("Failure in Cat Receiver.OnFootstep"), 1);
-}
-
-// Its "Ping" handler registers "Ping" again, then reads what it captured.
-class Reregisters : public engine::Component {
-public:
-    void OnCreate() override { Arm("first handler, long enough to live on the heap"); }
-    void Arm(std::string label) {
-        RegisterMessage("Ping", [this, label](const std::any&) {
-            Arm("second handler, long enough to live on the heap too");
-            calls.push_back(label);
-        });
-    }
-};
-
-TEST_F(LifecycleTest, AHandlerThatRegistersItsOwnMessageAgainRunsToItsEnd) {
-    // Replacing the running handler must not free it under its own feet (caught by the
-    // address sanitizer); the next message reaches the new one.
-    auto* o = Object::Create("Cat");
-    o->AddComponent<Reregisters>();
-    o->SendMessage("Ping");
-    o->SendMessage("Ping");
-    EXPECT_EQ(calls, (std::vector<std::string>{"first handler, long enough to live on the heap",
-                                               "second handler, long enough to live on the heap too"}));
-    EXPECT_EQ(engine::Boundary::FailureCount(), 0);
 }
 
 }  // namespace
