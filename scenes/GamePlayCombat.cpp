@@ -335,6 +335,7 @@ PlayerInventory* BuildPlayer(Object* canvas) {
     grid->spacing = {layout::kGap, layout::kGap};
     grid->padding = {12, 12};
     grid->fitHeight = true;
+    grid->hideImageWhenEmpty = true;  // no empty bar before the first capture
     auto* inventory = player->AddComponent<PlayerInventory>();
     inventory->inventoryPanel = &panel->transform();
     inventory->slotButtonPrefab = CapturedEnemyButton();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ int GridLayout::CellsPerLine() const {
 void GridLayout::Rebuild() {
     UiRect* frame = object().GetComponent<UiRect>();
     const std::vector<UiRect*> cells = Cells();
+    if (hideImageWhenEmpty)
+        if (Image* image = object().GetComponent<Image>()) image->SetEnabled(!cells.empty());
     if (frame) {
         const int perLine = CellsPerLine();
         const int count = static_cast<int>(cells.size());
@@ -71,6 +74,7 @@ GridLayout::Shape GridLayout::CurrentShape() const {
     s.spacing = spacing;
     s.padding = padding;
     s.fitHeight = fitHeight;
+    s.hideImageWhenEmpty = hideImageWhenEmpty;
     if (const UiRect* frame = object().GetComponent<UiRect>()) s.frameSize = frame->size;
     for (const UiRect* r : Cells()) s.children.push_back(r->LifeTokenRef());
     return s;

@@ -24,6 +24,8 @@ public:
     Vector2 spacing{10, 10};
     Vector2 padding{10, 10};  // from the left and top edges (and the right and bottom ones)
     bool fitHeight = false;
+    // The element's own image (a tray's background) shows only while it holds a cell.
+    bool hideImageWhenEmpty = false;
 
     // --- engine moments
     void OnEnable() override;
@@ -39,7 +41,7 @@ private:
     struct Shape {
         std::vector<LifeRef> children;
         Vector2 cellSize, spacing, padding, frameSize;
-        bool fitHeight = false;
+        bool fitHeight = false, hideImageWhenEmpty = false;
         bool operator==(const Shape&) const = default;
     };
     Shape CurrentShape() const;

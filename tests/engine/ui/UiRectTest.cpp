@@ -291,6 +291,8 @@ TEST_F(UiRectTest, GridWrapsItsCellsAndAFittedTrayGrowsAwayFromItsPivot) {
     grid->spacing = {20, 16};
     grid->padding = {10, 10};
     grid->fitHeight = true;
+    auto* background = tray->object().AddComponent<engine::Image>();
+    grid->hideImageWhenEmpty = true;
     EXPECT_EQ(grid->CellsPerLine(), 4);  // 10 + 4 x 100 + 3 x 20 + 10 = 480 fits in 500, a fifth does not
 
     struct Case {
@@ -304,6 +306,7 @@ TEST_F(UiRectTest, GridWrapsItsCellsAndAFittedTrayGrowsAwayFromItsPivot) {
             cells.push_back(MakeRect(tray->object(), "Cell", {}, {40, 40}));
         Frames(1);
         EXPECT_FLOAT_EQ(tray->size.y, c.trayHeight);
+        EXPECT_EQ(background->enabled(), c.cells > 0);
         const Rect frame = tray->ScreenRect();
         EXPECT_FLOAT_EQ(frame.y, 24);  // the bottom edge stays
         // Every cell inside the tray, none over another.
