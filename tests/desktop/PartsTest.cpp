@@ -17,6 +17,7 @@
 #include "desktop/Poses.h"
 #include "desktop/WorldPainter.h"
 #include "desktop/TouchOverlay.h"
+#include "scenes/Layout.h"
 #include "engine/input/TouchControls.h"
 #include "engine/animation/Animator.h"
 
@@ -339,6 +340,12 @@ TEST(Light, NightStaysDarkerThanDayButKeepsItsShapes) {
     EXPECT_NEAR(n.floor, 0.15f, 1e-6);
     EXPECT_EQ(d.exposure, 1.0f);  // a day scene is drawn as its light says
 }
+
+// The scenes lay the game's UI out around the same corners.
+static_assert(desktop::kKitStickCorner.x == scenes::layout::kKitStick.x &&
+              desktop::kKitStickCorner.y == scenes::layout::kKitStick.y);
+static_assert(desktop::kKitButtonsCorner.x == scenes::layout::kKitButtons.x &&
+              desktop::kKitButtonsCorner.y == scenes::layout::kKitButtons.y);
 
 TEST(TouchOverlay, PartsDoNotOverlapAndTheStickStaysWithinReach) {
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{640, 480}}) {
