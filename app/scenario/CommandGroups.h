@@ -1,8 +1,9 @@
 #pragma once
-// What runs the scenario commands: one function a group, each taking any
-// command of its group (CommandTable.cpp says which command is in which).
-// A function returns the failure text ("found: ...") or nullopt, or throws
-// CommandFailed (ObjectLookup.h).
+// What parses and runs the scenario commands: two functions a group, each taking
+// any command of its group (CommandTable.cpp says which command is in which).
+// A parse function reads the line into the command, whose kind is set, or throws
+// Malformed (LineReader.h). A run function returns the failure text ("found: ...")
+// or nullopt, or throws CommandFailed (ObjectLookup.h).
 
 #include <functional>
 #include <iosfwd>
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 
 namespace app {
+
+class LineReader;
 
 // A run in the window: without `frame`, frames are engine steps, and `screenshot` is refused.
 struct ScenarioWindow {
@@ -34,17 +37,33 @@ struct RunContext {
     void Step(long long frames, double dt) const;
 };
 
-// --- the groups (DriveCommands.cpp)
-std::optional<std::string> RunSetUpCommand(const Command& c, RunContext& run);  // seed, prefs, online, memory, clock
-std::optional<std::string> RunTimeCommand(const Command& c, RunContext& run);   // start, load, frames, seconds, timescale
-std::optional<std::string> RunInputCommand(const Command& c, RunContext& run);  // click, tap, axis, press, key, focus
-std::optional<std::string> RunWorldCommand(const Command& c, RunContext& run);  // place, activate, kill
-// --- (ExpectCommands.cpp)
-std::optional<std::string> RunExpectCommand(const Command& c, RunContext& run);  // the log, preferences, coins, light
-std::optional<std::string> RunExpectObjectCommand(const Command& c, RunContext& run);  // an object at a PATH
-std::optional<std::string> RunOutputCommand(const Command& c, RunContext& run);  // print, screenshot
-// --- the outside services (ServiceCommands.h) and what the player hears and sees (ObserveCommands.h)
+// --- the groups
+// set-up: seed, prefs, online, memory, clock (DriveCommands.cpp)
+void ParseSetUpCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunSetUpCommand(const Command& c, RunContext& run);
+// scenes and time: start, load, frames, seconds, timescale
+void ParseTimeCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunTimeCommand(const Command& c, RunContext& run);
+// input: click, tap, axis, press, release, key, focus
+void ParseInputCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunInputCommand(const Command& c, RunContext& run);
+// the world: place, activate, kill
+void ParseWorldCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunWorldCommand(const Command& c, RunContext& run);
+// expectations on the log, the preferences, the coins, the light (ExpectCommands.cpp)
+void ParseExpectCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunExpectCommand(const Command& c, RunContext& run);
+// expectations on an object at a PATH
+void ParseExpectObjectCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunExpectObjectCommand(const Command& c, RunContext& run);
+// output: print, screenshot
+void ParseOutputCommand(const LineReader& r, Command& c);
+std::optional<std::string> RunOutputCommand(const Command& c, RunContext& run);
+// the simulated outside services (ServiceCommands.cpp)
+void ParseServiceCommand(const LineReader& r, Command& c);
 std::optional<std::string> RunServiceCommand(const Command& c, RunContext& run);
+// what the player hears and sees (ObserveCommands.cpp)
+void ParseObserveCommand(const LineReader& r, Command& c);
 std::optional<std::string> RunObserveCommand(const Command& c, RunContext& run);
 
 }  // namespace app

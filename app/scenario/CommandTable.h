@@ -1,8 +1,8 @@
 #pragma once
 // The scenario commands, one row each: its kind, its name, how a line of it
-// is written and the function of its group that runs it. The rows, with each
-// command's rules, are in CommandTable.cpp; the README's command tables list
-// the same commands (a test holds the two together).
+// is written, and the functions of its group that parse and run it. The rows,
+// with each command's rules, are in CommandTable.cpp; the README's command
+// tables list the same commands (a test holds the two together).
 
 #include <optional>
 #include <span>
@@ -12,8 +12,11 @@
 
 namespace app {
 
+class LineReader;
 struct RunContext;
 
+// Reads a line of the command's kind (already set in `c`) into `c`; throws Malformed.
+using CommandParse = void (*)(const LineReader& line, Command& c);
 // Runs a command of its group; the failure text ("found: ...") or nullopt.
 using CommandRun = std::optional<std::string> (*)(const Command& c, RunContext& run);
 
@@ -21,7 +24,12 @@ struct CommandSpec {
     CommandKind kind;
     const char* name;   // the scenario's own name ("expect logcount", "tap at")
     const char* usage;  // how a line is written ("expect logcount N TEXT"), as error messages quote it
+    CommandParse parse;
     CommandRun run;
+    // The words that pick the row for a line, when they are not its name: `_` takes any
+    // token ("ads _ _ load"). Of the rows whose words begin a line, the closest fits: word by
+    // word, a word of its own before `_`, and `_` before a row that has ended.
+    const char* select = nullptr;
 };
 
 // Every row, grouped as a script uses them.

@@ -1,12 +1,15 @@
 #include "app/scenario/CommandGroups.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "app/Driver.h"
+#include "app/scenario/LineReader.h"
 #include "app/scenario/ObjectLookup.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Object.h"
@@ -17,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/TouchControls.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WallClock.h"
@@ -34,7 +38,179 @@ constexpr double kFrameCountTolerance = 1e-6;
 // A frame count that converts to a 64-bit integer exactly.
 constexpr double kMostFrames = 1e15;
 
+constexpr long long kClockSecondsMax = 100LL * 366 * 24 * 3600;  // a clock moved by at most a century
+constexpr long long kZoneSecondsMax = 18LL * 3600;  // the widest offset a time zone may have
+
+// "+HH:MM" or "-HH:MM" as seconds east of UTC, at most kZoneSecondsMax either way.
+long long ZoneOffset(std::string_view token) {
+    const Malformed bad{fmt::format("'{}' is not a zone offset +HH:MM or -HH:MM", token)};
+    auto digit = [&](size_t i) {
+        if (!std::isdigit(static_cast<unsigned char>(token[i]))) throw bad;
+        return token[i] - '0';
+    };
+    if (token.size() != 6 || (token[0] != '+' && token[0] != '-') || token[3] != ':') throw bad;
+    const long long hours = digit(1) * 10 + digit(2), minutes = digit(4) * 10 + digit(5);
+    if (minutes > 59) throw bad;
+    const long long seconds = hours * 3600 + minutes * 60;
+    if (seconds > kZoneSecondsMax)
+        throw Malformed{fmt::format("zone offset {} is out of range (-18:00 to +18:00)", token)};
+    return token[0] == '-' ? -seconds : seconds;
+}
+
 }  // namespace
+
+// --- parsing
+
+void ParseSetUpCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::Seed:
+            NeedCount(r, c.kind, 2, 2);
+            c.count = Whole(r[1], 0, std::numeric_limits<uint32_t>::max());
+            break;
+        case CommandKind::PrefsClear: NeedCount(r, c.kind, 2, 2); break;
+        case CommandKind::PrefsDelete:
+            NeedCount(r, c.kind, 3, 3);
+            c.name = r[2];
+            break;
+        case CommandKind::PrefsSet: {
+            NeedCount(r, c.kind, 5, kAnyCount);
+            c.name = r[2];
+            std::string_view type = r[3];
+            if (type == "int") {
+                NeedCount(r, c.kind, 5, 5);
+                c.prefType = PrefType::Int;
+                c.count = Whole(r[4], kIntMin, kIntMax);
+            } else if (type == "float") {
+                NeedCount(r, c.kind, 5, 5);
+                c.prefType = PrefType::Float;
+                c.number = FloatNumber(r[4]);
+            } else if (type == "string") {
+                c.prefType = PrefType::String;
+                c.text = r.Rest(4);
+            } else {
+                throw Malformed{fmt::format("unknown preference type '{}' (int, float or string)", type)};
+            }
+            if (c.prefType != PrefType::String) c.text = std::string(r[4]);
+            break;
+        }
+        case CommandKind::Online:
+            NeedCount(r, c.kind, 2, 2);
+            c.flag = TrueFalse(r[1]);
+            break;
+        case CommandKind::Memory:
+            NeedCount(r, c.kind, 2, 2);
+            c.count = Whole(r[1], 0, kIntMax);
+            break;
+        case CommandKind::ClockSet:
+            NeedCount(r, c.kind, 3, 3);
+            c.text = r[2];
+            if (!engine::WallClock::ParseUtc(c.text))
+                throw Malformed{fmt::format("'{}' is not a UTC time YYYY-MM-DDTHH:MM:SSZ", r[2])};
+            break;
+        case CommandKind::ClockAdvance:
+            NeedCount(r, c.kind, 3, 3);
+            c.count = Whole(r[2], -kClockSecondsMax, kClockSecondsMax);
+            break;
+        case CommandKind::ClockZone:
+            NeedCount(r, c.kind, 3, 3);
+            c.text = r[2];
+            c.count = ZoneOffset(r[2]);
+            break;
+        default: break;
+    }
+}
+
+void ParseTimeCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::Start: NeedCount(r, c.kind, 1, 1); break;
+        case CommandKind::Load:
+            NeedCount(r, c.kind, 2, 2);
+            c.name = r[1];
+            break;
+        case CommandKind::Frames:
+        case CommandKind::Seconds:
+            NeedCount(r, c.kind, 2, 3);
+            if (c.kind == CommandKind::Frames) c.count = Whole(r[1], 0, kIntMax);
+            else c.number = Accepted(ReadSeconds(r[1]));
+            if (r.size() == 3) c.dt = Accepted(ReadFrameTime(r[2]));
+            break;
+        case CommandKind::TimeScale:
+            NeedCount(r, c.kind, 2, 2);
+            c.number = FloatNumber(r[1]);
+            if (c.number < 0) throw Malformed{fmt::format("time scale {} must not be negative", r[1])};
+            if (c.number > engine::Time::kMaxTimeScale)
+                throw Malformed{fmt::format("time scale {} is above the largest, {}", r[1], engine::Time::kMaxTimeScale)};
+            break;
+        default: break;
+    }
+}
+
+void ParseInputCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::Click:
+            NeedCount(r, c.kind, 2, 2);
+            c.path = r[1];
+            break;
+        case CommandKind::TapAt:
+            NeedCount(r, c.kind, 3, 3);
+            c.path = r[2];
+            break;
+        case CommandKind::Tap:
+            NeedCount(r, c.kind, 3, 3);
+            c.point = {static_cast<float>(FloatNumber(r[1])), static_cast<float>(FloatNumber(r[2])), 0};
+            break;
+        case CommandKind::Axis:
+            NeedCount(r, c.kind, 3, kAnyCount);
+            c.name = r.Span(1, r.size() - 2);
+            c.number = FloatNumber(r[r.size() - 1]);
+            break;
+        case CommandKind::Press:
+        case CommandKind::Release: c.name = RestOf(r, 1, c.kind); break;
+        case CommandKind::Key: {
+            NeedCount(r, c.kind, 2, 2);
+            auto code = engine::ParseKeyCode(r[1]);
+            if (!code) throw Malformed{fmt::format("unknown key code '{}'", r[1])};
+            c.key = *code;
+            break;
+        }
+        case CommandKind::Focus:
+            NeedCount(r, c.kind, 2, 2);
+            if (r[1] != "gained" && r[1] != "lost") throw Malformed{fmt::format("'{}' is not gained or lost", r[1])};
+            c.flag = r[1] == "gained";
+            break;
+        default: break;
+    }
+}
+
+void ParseWorldCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::Place:
+            NeedCount(r, c.kind, 5, 5);
+            c.path = r[1];
+            c.point = {static_cast<float>(FloatNumber(r[2])), static_cast<float>(FloatNumber(r[3])),
+                       static_cast<float>(FloatNumber(r[4]))};
+            break;
+        case CommandKind::PlaceAt:
+            NeedCount(r, c.kind, 4, 4);
+            c.path = r[1];
+            c.target = r[3];
+            break;
+        case CommandKind::Activate:
+            NeedCount(r, c.kind, 3, 3);
+            c.path = r[1];
+            c.flag = TrueFalse(r[2]);
+            break;
+        case CommandKind::Kill: NeedCount(r, c.kind, 1, 1); break;
+        case CommandKind::KillAfterSave:
+            NeedCount(r, c.kind, 4, 4);
+            if (r[2] != "save") throw Malformed{"kill after needs save N"};
+            c.count = Whole(r[3], 1, kIntMax);
+            break;
+        default: break;
+    }
+}
+
+// --- running
 
 void RunContext::Step(long long frames, double dt) const {
     for (long long i = 0; i < frames; ++i) {

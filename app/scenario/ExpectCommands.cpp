@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
+#include "app/scenario/LineReader.h"
 #include "app/scenario/ObjectLookup.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioRunner.h"
@@ -154,6 +155,130 @@ void Print(const Command& c, RunContext& run) {
 }
 
 }  // namespace
+
+// --- parsing
+
+void ParseExpectCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::ExpectLog:
+        case CommandKind::ExpectNoLog: c.text = RestOf(r, 2, c.kind); break;
+        case CommandKind::ExpectLogCount:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.count = Whole(r[2], 0, kIntMax);
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::ExpectPref:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.name = r[2];
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::ExpectCoins:
+            NeedCount(r, c.kind, 3, 3);
+            c.count = Whole(r[2], kIntMin, kIntMax);
+            break;
+        case CommandKind::ExpectSaves:
+            NeedCount(r, c.kind, 3, 3);
+            c.count = Whole(r[2], 0, kIntMax);
+            break;
+        case CommandKind::ExpectLight:
+            NeedCount(r, c.kind, 4, 4);
+            c.name = r[2];
+            if (c.name != "sun" && c.name != "ambient" && c.name != "reflection")
+                throw Malformed{fmt::format("light '{}' is not sun, ambient or reflection", r[2])};
+            c.number = FloatNumber(r[3]);
+            break;
+        default: break;
+    }
+}
+
+void ParseExpectObjectCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::ExpectText:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.path = r[2];
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::ExpectActive:
+        case CommandKind::ExpectExists:
+        case CommandKind::ExpectInteractable:
+            NeedCount(r, c.kind, 4, 4);
+            c.path = r[2];
+            c.flag = TrueFalse(r[3]);
+            break;
+        case CommandKind::ExpectNear:
+        case CommandKind::ExpectRot:
+        case CommandKind::ExpectScale:
+            NeedCount(r, c.kind, 7, 7);
+            c.path = r[2];
+            c.point = {static_cast<float>(FloatNumber(r[3])), static_cast<float>(FloatNumber(r[4])),
+                       static_cast<float>(FloatNumber(r[5]))};
+            c.number = FloatNumber(r[6]);
+            if (c.number < 0) throw Malformed{fmt::format("radius {} must not be negative", r[6])};
+            break;
+        case CommandKind::ExpectChildren:
+            NeedCount(r, c.kind, 4, 4);
+            c.path = r[2];
+            c.count = Whole(r[3], 0, kIntMax);
+            break;
+        case CommandKind::ExpectAnim:
+            NeedCount(r, c.kind, 5, 5);
+            c.path = r[2];
+            c.name = r[3];
+            c.text = r[4];
+            if (c.text != "true" && c.text != "false") FloatNumber(r[4]);
+            break;
+        case CommandKind::ExpectFill:
+            NeedCount(r, c.kind, 4, 4);
+            c.path = r[2];
+            c.number = FloatNumber(r[3]);
+            break;
+        case CommandKind::ExpectHit:
+            NeedCount(r, c.kind, 3, 3);
+            c.path = r[2];
+            break;
+        case CommandKind::ExpectEnabled:
+            NeedCount(r, c.kind, 5, 5);
+            c.path = r[2];
+            c.name = r[3];
+            c.flag = TrueFalse(r[4]);
+            break;
+        case CommandKind::ExpectQuoted: {
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.path = r[2];
+            std::string json = r.Rest(3);
+            nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+            if (value.is_discarded() || !value.is_string())
+                throw Malformed{fmt::format("{} is not one JSON string", json)};
+            c.text = value.get<std::string>();
+            break;
+        }
+        default: break;
+    }
+}
+
+void ParseOutputCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::PrintCoins:
+        case CommandKind::PrintPrefs:
+        case CommandKind::PrintLog: NeedCount(r, c.kind, 2, 2); break;
+        case CommandKind::PrintTree:
+            NeedCount(r, c.kind, 2, 3);
+            if (r.size() == 3) c.path = r[2];
+            break;
+        case CommandKind::PrintText:
+        case CommandKind::PrintPos:
+            NeedCount(r, c.kind, 3, 3);
+            c.path = r[2];
+            break;
+        case CommandKind::Screenshot:
+            NeedCount(r, c.kind, 2, 2);
+            c.path = r[1];
+            break;
+        default: break;
+    }
+}
+
+// --- running
 
 std::optional<std::string> RunExpectCommand(const Command& c, RunContext& run) {
     switch (c.kind) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/scenario/CommandGroups.h"
+#include "app/scenario/LineReader.h"
 #include "app/scenario/ObjectLookup.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Object.h"
@@ -164,6 +165,62 @@ std::string Addresses(const std::vector<std::string>& urls) {
 }
 
 }  // namespace
+
+void ParseObserveCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::SoundsClear:
+            NeedCount(r, c.kind, 2, 2);
+            if (r[1] != "clear") throw Malformed{fmt::format("unknown sounds command '{}' (only 'sounds clear')", r[1])};
+            break;
+        case CommandKind::PrintSounds:
+        case CommandKind::ExpectNoOpened: NeedCount(r, c.kind, 2, 2); break;
+        case CommandKind::ExpectSound:
+        case CommandKind::ExpectNoSound:
+        case CommandKind::ExpectSkybox:
+        case CommandKind::ExpectOpened:
+        case CommandKind::ExpectLine: c.text = RestOf(r, 2, c.kind); break;
+        case CommandKind::ExpectSoundCount:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.count = Whole(r[2], 0, kIntMax);
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::ExpectSoundVolume:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.number = FloatNumber(r[2]);
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::ExpectMaterial:
+        case CommandKind::ExpectSprite:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.path = r[2];
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::ExpectPlaying:
+            NeedCount(r, c.kind, 4, 4);
+            c.path = r[2];
+            c.flag = TrueFalse(r[3]);
+            break;
+        case CommandKind::ExpectScene:
+            NeedCount(r, c.kind, 3, 3);
+            c.name = r[2];
+            break;
+        case CommandKind::ExpectTimeScale:
+            NeedCount(r, c.kind, 3, 3);
+            c.number = FloatNumber(r[2]);
+            break;
+        case CommandKind::ExpectOrder: {
+            const std::string both = RestOf(r, 2, c.kind);
+            constexpr std::string_view kSplit = " || ";
+            const size_t split = both.find(kSplit);
+            if (split == std::string::npos || split == 0 || split + kSplit.size() == both.size())
+                throw Malformed{"expected 'expect order TEXT1 || TEXT2'"};
+            c.text = both.substr(0, split);
+            c.target = both.substr(split + kSplit.size());
+            break;
+        }
+        default: break;
+    }
+}
 
 std::optional<std::string> ExecuteObserveCommand(const Command& c, const engine::LogCapture& log, std::ostream& out) {
     switch (c.kind) {

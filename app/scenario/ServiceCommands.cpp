@@ -1,10 +1,13 @@
 #include "app/scenario/ServiceCommands.h"
 
-#include "app/scenario/CommandGroups.h"
 #include <cmath>
 #include <ostream>
 
 #include <fmt/format.h>
+
+#include "app/scenario/CommandGroups.h"
+#include "app/scenario/CommandTable.h"
+#include "app/scenario/LineReader.h"
 
 #include "sdk/Simulation.h"
 #include "sdk/corvane/Corvane.h"
@@ -65,7 +68,115 @@ std::optional<std::string> RaiseClick(const Command& c) {
 
 std::string Containing(int n) { return n == 1 ? "1 journal line contains it" : fmt::format("{} journal lines contain it", n); }
 
+// --- parsing
+
+constexpr double kRevenueMax = 1e6;  // US dollars of one paid event
+
+long long ErrorCodeToken(const LineReader& r, size_t i, CommandKind kind) {
+    if (i >= r.size()) throw Malformed{fmt::format("expected '{}'", SpecOf(kind).usage)};
+    auto code = zentara::ParseErrorCode(r[i]);
+    if (!code) throw Malformed{fmt::format("'{}' is not an error code (a name such as NoFill, or a number)", r[i])};
+    return static_cast<long long>(*code);
+}
+
+// NETWORK and FORMAT of an `ads` line into name and target, checked in that order
+// (`ads NETWORK ready` has no FORMAT).
+void ParseAdTarget(const LineReader& r, Command& c) {
+    if (r.size() < 3) throw Malformed{"expected 'ads NETWORK FORMAT load|show ...' or 'ads mediation ready true|false'"};
+    if (r[1] != "mediation" && r[1] != "second")
+        throw Malformed{fmt::format("unknown ad network '{}' (mediation or second)", r[1])};
+    c.name = r[1];
+    if (r[2] == "ready") return;
+    const bool second = c.name == "second";
+    if (second ? !kelvane::Script::IsSlot(r[2]) : !zentara::Script::IsSlot(r[2]))
+        throw Malformed{second ? fmt::format("unknown ad format '{}' of the second network (banner, interstitial, appopen)", r[2])
+                               : fmt::format("unknown ad format '{}' (banner, banner2, mrec, interstitial, rewarded, appopen)", r[2])};
+    c.target = r[2];
+}
+
 }  // namespace
+
+void NoAdFits(const LineReader& r) {
+    Command c;
+    ParseAdTarget(r, c);
+    throw Malformed{"expected 'ads NETWORK FORMAT load|show|revenue|click ...'"};
+}
+
+void ParseServiceCommand(const LineReader& r, Command& c) {
+    switch (c.kind) {
+        case CommandKind::AdsReady:
+            ParseAdTarget(r, c);
+            if (c.name == "second")
+                throw Malformed{"the second network reports its adapters: use 'adapter NAME ready|notready|other'"};
+            NeedCount(r, c.kind, 4, 4);
+            c.flag = TrueFalse(r[3]);
+            break;
+        case CommandKind::AdsLoad:
+        case CommandKind::AdsShow:
+            ParseAdTarget(r, c);
+            NeedCount(r, c.kind, 5, 6);
+            c.text = r[4];
+            if (c.kind == CommandKind::AdsLoad && !OneOf(c.text, {"ok", "fail", "never"}))
+                throw Malformed{fmt::format("'{}' is not ok, fail or never", c.text)};
+            if (c.kind == CommandKind::AdsShow && !OneOf(c.text, {"reward", "reward-late", "close", "fail"}))
+                throw Malformed{fmt::format("'{}' is not reward, reward-late, close or fail", c.text)};
+            if (c.kind == CommandKind::AdsShow && OneOf(c.target, {"banner", "banner2", "mrec"}))
+                throw Malformed{fmt::format("a {} has no show outcome (only full-screen ads do)", c.target)};
+            if (c.kind == CommandKind::AdsShow && c.name == "second" && c.text != "close" && c.text != "fail")
+                throw Malformed{"a second-network ad has no reward: its show is 'close' or 'fail CODE'"};
+            if (c.text == "fail") c.count = ErrorCodeToken(r, 5, c.kind);
+            else NeedCount(r, c.kind, 5, 5);
+            break;
+        case CommandKind::AdsEvent:
+            ParseAdTarget(r, c);
+            NeedCount(r, c.kind, 5, 5);
+            if (c.name != "mediation" || c.target != "rewarded" || r[4] != "reward")
+                throw Malformed{"the only event raised on its own is 'ads mediation rewarded event reward'"};
+            c.text = r[4];
+            break;
+        case CommandKind::AdsRevenue:
+            ParseAdTarget(r, c);
+            NeedCount(r, c.kind, 5, 5);
+            c.number = Accepted(ReadNumber(r[4]));
+            if (c.number < 0 || c.number > kRevenueMax)
+                throw Malformed{fmt::format("revenue {} is out of range (0 to {})", r[4], kRevenueMax)};
+            break;
+        case CommandKind::AdsClick:
+            ParseAdTarget(r, c);
+            NeedCount(r, c.kind, 4, 4);
+            break;
+        case CommandKind::Adapter:
+            NeedCount(r, c.kind, 3, 3);
+            c.name = r[1];
+            if (!OneOf(r[2], {"ready", "notready", "other"}))
+                throw Malformed{fmt::format("'{}' is not ready, notready or other", r[2])};
+            c.text = r[2];
+            break;
+        case CommandKind::RemoteValue:
+            NeedCount(r, c.kind, 3, kAnyCount);
+            c.name = r[1];
+            c.text = r.Rest(2);
+            break;
+        case CommandKind::RemoteOrigin:
+            NeedCount(r, c.kind, 3, 3);
+            if (!OneOf(r[2], {"default", "cached", "remote"}))
+                throw Malformed{fmt::format("'{}' is not default, cached or remote", r[2])};
+            c.text = r[2];
+            break;
+        case CommandKind::RemoteFail:
+        case CommandKind::ExpectSdk: c.text = RestOf(r, 2, c.kind); break;
+        case CommandKind::ExpectSdkCount:
+            NeedCount(r, c.kind, 4, kAnyCount);
+            c.count = Whole(r[2], 0, kIntMax);
+            c.text = r.Rest(3);
+            break;
+        case CommandKind::PrintSdk: NeedCount(r, c.kind, 2, 2); break;
+        default: break;
+    }
+}
+
+// --- running
+
 
 std::optional<std::string> ExecuteServiceCommand(const Command& c, std::ostream& out) {
     switch (c.kind) {
