@@ -1,12 +1,18 @@
 // Scenario scripts: what each well-formed line parses to, which lines are
-// malformed (and where), and how a PATH finds its object.
+// malformed (and where), the command table and the README's, and how a PATH
+// finds its object.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/scenario/CommandTable.h"
 #include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioParser.h"
 #include "engine/core/Object.h"
@@ -165,6 +171,8 @@ const WellFormed kWellFormed[] = {
     {"ads second banner click", {.kind = CommandKind::AdsClick, .target = "banner", .name = "second"}},
     {"ads mediation appopen load fail NoFill",
      {.kind = CommandKind::AdsLoad, .target = "appopen", .name = "mediation", .text = "fail", .count = 204}},
+    // a word that picks another command elsewhere in the line is a PATH or a name here
+    {"place at 1 2 3", {.kind = CommandKind::Place, .path = "at", .point = {1, 2, 3}}},
 };
 
 TEST(ScenarioParserTest, WellFormedLinesParseToTheirCommand) {
@@ -395,6 +403,10 @@ const MalformedLine kMalformed[] = {
     {"ads mediation banner click now", "expected 'ads NETWORK FORMAT click'"},
     {"ads second rewarded click", "unknown ad format 'rewarded' of the second network"},
     {"ads mediation rewarded tap", "expected 'ads NETWORK FORMAT load|show|revenue|click ...'"},
+    // the line's words pick the command the closest: `ready` in third place before a later word
+    {"ads mediation ready load", "'load' is not true or false"},
+    {"ads bogus banner load ok", "unknown ad network 'bogus'"},
+    {"ads mediation bogus", "unknown ad format 'bogus'"},
     // key codes are the exact enumerator names
     {"key Banana", "unknown key code 'Banana'"},
     {"key escape", "unknown key code 'escape'"},
@@ -430,6 +442,70 @@ TEST(ScenarioParserTest, EveryMalformedLineIsReportedWithItsLineNumber) {
     EXPECT_EQ(parsed.errors[0].Message(), "ERROR line 3: unknown command 'jump': jump 3");
     EXPECT_EQ(parsed.errors[1].Message(), "ERROR line 6: 'maybe' is not true or false: online maybe # why not");
     EXPECT_FALSE(parsed.ok());
+}
+
+// --- the command table
+
+std::string FirstWord(std::string_view words) { return std::string(words.substr(0, words.find(' '))); }
+
+TEST(CommandTableTest, EveryKindHasOneRowAndEveryRowWordsOfItsOwn) {
+    std::set<int> kinds;
+    std::set<std::string> names, selections;
+    for (const app::CommandSpec& spec : app::CommandTable()) {
+        SCOPED_TRACE(spec.name);
+        EXPECT_TRUE(kinds.insert(static_cast<int>(spec.kind)).second) << "a second row of its kind";
+        EXPECT_TRUE(names.insert(spec.name).second) << "a second row of its name";
+        EXPECT_TRUE(selections.insert(spec.select ? spec.select : spec.name).second) << "another row has its words";
+        EXPECT_EQ(FirstWord(spec.usage), FirstWord(spec.name));
+        EXPECT_EQ(FirstWord(spec.select ? spec.select : spec.name), FirstWord(spec.name));
+        EXPECT_TRUE(spec.parse && spec.run);
+        EXPECT_EQ(app::CommandName(spec.kind), std::string(spec.name));
+    }
+    // The kinds run 0..N-1, so none in between lacks its row.
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(*kinds.begin(), 0);
+    EXPECT_EQ(*kinds.rbegin() + 1, static_cast<int>(kinds.size()));
+}
+
+// The commands in the first column of the README's "scenario command" tables, `\|` read as `|`.
+std::vector<std::string> ReadmeCommands() {
+    std::ifstream in(std::string(GARDEN_SOURCE_DIR) + "/README.md");
+    std::vector<std::string> commands;
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("| scenario command |")) {
+            inTable = true;
+            continue;
+        }
+        if (!line.starts_with("|")) inTable = false;
+        if (!inTable || line.starts_with("| ---")) continue;
+        std::string cell;
+        for (size_t i = 1; i < line.size() && line[i] != '|'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '|') ++i;
+            cell += line[i];
+        }
+        for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+            const size_t close = cell.find('`', open + 1);
+            if (close == std::string::npos) break;
+            commands.push_back(cell.substr(open + 1, close - open - 1));
+            open = close + 1;
+        }
+    }
+    return commands;
+}
+
+TEST(CommandTableTest, TheReadmeTablesListEveryCommandAsItIsWrittenAndNoOther) {
+    const std::vector<std::string> readme = ReadmeCommands();
+    ASSERT_FALSE(readme.empty()) << "no scenario command tables in README.md";
+    std::set<std::string> usages;
+    for (const app::CommandSpec& spec : app::CommandTable()) usages.insert(spec.usage);
+    const std::set<std::string> documented(readme.begin(), readme.end());
+    for (const std::string& usage : usages)
+        EXPECT_TRUE(documented.contains(usage)) << "'" << usage << "' is in no scenario command table of README.md";
+    for (const std::string& command : readme)
+        EXPECT_TRUE(usages.contains(command)) << "README.md lists '" << command << "', which no row of the table has";
+    EXPECT_EQ(readme.size(), documented.size()) << "README.md lists a command twice";
 }
 
 // --- paths
