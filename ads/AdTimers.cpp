@@ -1,6 +1,7 @@
 // The in-game ad timers: the cooldown panel and the bonus panel.
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,9 +22,12 @@ namespace {
 constexpr const char* kWaiting = "  Waiting...";
 constexpr const char* kReady = "      Ad Ready!";
 
-// "  Ad Show In :   " and the time left rounded up, at least two digits.
+// "  Ad Show In :   " and the time left rounded up, at least two digits. A remote
+// time past the int range (even an endless one) shows the largest int.
 std::string CountText(float timer) {
-    return fmt::format("  Ad Show In :   {:02d}", static_cast<int>(std::ceil(timer)));
+    constexpr float kPastInt = 2147483648.0f;  // 2^31, the first whole float above the int range
+    const int seconds = timer >= kPastInt ? std::numeric_limits<int>::max() : static_cast<int>(std::ceil(timer));
+    return fmt::format("  Ad Show In :   {:02d}", seconds);
 }
 
 // The remote ad time, when there is a remote configuration with one above 0.

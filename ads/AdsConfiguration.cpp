@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <exception>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/SmallFile.h"
+
 namespace {
 
 using nlohmann::json;
+
+// The file holds a key and a dozen identifiers: anything this large is not one.
+constexpr std::size_t kMostFileBytes = 1024 * 1024;
 
 // Thrown while reading; Load turns it into the reason.
 struct Bad {
@@ -59,11 +64,11 @@ std::filesystem::path& FolderSlot() {
 }  // namespace
 
 std::variant<AdsConfiguration, std::string> AdsConfiguration::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return fmt::format("cannot read {}", file.string());
-    json root = json::parse(in, nullptr, false);
-    if (root.is_discarded()) return fmt::format("{} is not valid JSON", file.string());
+    const engine::SmallFile read = engine::SmallFile::Read(file, kMostFileBytes);
+    if (!read.ok()) return fmt::format("cannot read {}: it {}", file.string(), read.reason);
     try {
+        json root = json::parse(read.text, nullptr, false);
+        if (root.is_discarded()) return fmt::format("{} is not valid JSON", file.string());
         AdsConfiguration c;
         const json& mediation = Member(root, "mediation", "the file");
         c.sdkKey = SdkKey(mediation);
@@ -83,6 +88,9 @@ std::variant<AdsConfiguration, std::string> AdsConfiguration::Load(const std::fi
         return c;
     } catch (const Bad& bad) {
         return fmt::format("{}: {}", file.string(), bad.reason);
+    } catch (const std::exception& e) {
+        // Whatever the file holds, the reason goes back to the caller: a builder never stops half-way.
+        return fmt::format("{} cannot be used ({})", file.string(), e.what());
     }
 }
 

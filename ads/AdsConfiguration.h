@@ -21,7 +21,9 @@ struct AdsConfiguration {
     // --- the second ad network
     std::string secondAppId, secondBanner, secondInterstitial, secondAppOpen;
 
-    // The configuration in `file`, or the reason it cannot be used.
+    // The configuration in `file`, or the reason it cannot be used (naming the
+    // file). Only a regular file of at most 1 MiB is read, without blocking on
+    // a pipe; nothing in the file makes this throw.
     static std::variant<AdsConfiguration, std::string> Load(const std::filesystem::path& file);
 
     // --- where the configuration files are (the driver sets it from its options)

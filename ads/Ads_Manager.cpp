@@ -175,6 +175,7 @@ void Ads_Manager::RegisterFormats() {
 }
 
 void Ads_Manager::LoadAllAds() {
+    if (!adsConfigured) return;  // no ad units: neither network starts or loads (said at the start)
     const RemoteConfigurationSetting* remote = Remote();
     if (!isKelvaneBanner) {
         LoadSmallBanner();

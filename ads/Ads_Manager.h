@@ -127,8 +127,9 @@ public:
     engine::Handle<engine::Object> adPanel;  // the one-second ad panel
 
 public:
-    // Unset when the ads configuration could not be read: the SDK is never
-    // started and ads stay off (the reason was logged when the scene was built).
+    // Unset when the ads configuration could not be read: neither network is
+    // ever started or asked for an ad, and ads stay off (the reason was logged
+    // when the scene was built).
     bool adsConfigured = true;
 
     // --- lifecycle

@@ -3,6 +3,7 @@
 # A scenario with `# after: OTHER` shares OTHER's prefs file and runs after it: OTHER is a
 # fixture setup for it, and every scenario of one such chain holds the same resource lock,
 # so `ctest -j` neither reorders them nor runs two of them on one prefs file at once.
+# One with `# config: DIR` runs with that configuration folder (beside the scenarios).
 
 include("${CMAKE_CURRENT_LIST_DIR}/ScenarioDirectives.cmake")
 
@@ -26,6 +27,10 @@ function(garden_add_scenario_tests)
         set(file_${stem} "${file}")
         garden_read_scenario_directives("${file}" d)
         set(after_${stem} "${d_AFTER}")
+        set(config_${stem} "")
+        if(NOT d_CONFIG STREQUAL "")
+            set(config_${stem} --config "${arg_FOLDER}/${d_CONFIG}")
+        endif()
         set(error_${stem} "${d_ERROR}")
         # Directives are read at configure time too: an edit re-runs the configure step.
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
@@ -70,7 +75,7 @@ function(garden_add_scenario_tests)
                          "-DTIMEOUT=${arg_TIMEOUT}" "-DCONFIG_ERROR=${config_error_${stem}}"
                          -P "${PROJECT_SOURCE_DIR}/cmake/run-scenario.cmake"
                          -- "$<TARGET_FILE:${arg_GAME}>"
-                            --headless --scenario "${file_${stem}}" --prefs "${prefs}"
+                            --headless --scenario "${file_${stem}}" --prefs "${prefs}" ${config_${stem}}
                  WORKING_DIRECTORY "${arg_TMP}")
         # The wrapper's own timeout fires first, so a hung game is killed rather than orphaned.
         set_tests_properties(${test} PROPERTIES

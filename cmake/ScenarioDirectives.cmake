@@ -4,12 +4,14 @@
 # Directives are comment lines in the leading comment block of the file:
 #   # expect-exit: N    the run passes when the game exits with code N (default 0)
 #   # after: OTHER      run after scenario OTHER (a file stem) and keep its prefs file
+#   # config: DIR       run with --config DIR (relative to the scenario's folder)
 #
-# garden_read_scenario_directives(<file> <prefix>) sets <prefix>_EXPECT_EXIT, <prefix>_AFTER
-# and <prefix>_ERROR (empty when the directives are well-formed).
+# garden_read_scenario_directives(<file> <prefix>) sets <prefix>_EXPECT_EXIT, <prefix>_AFTER,
+# <prefix>_CONFIG and <prefix>_ERROR (empty when the directives are well-formed).
 function(garden_read_scenario_directives file prefix)
     set(expect 0)
     set(after "")
+    set(config "")
     set(error "")
     if(NOT EXISTS "${file}")
         set(error "scenario file ${file} does not exist")
@@ -34,12 +36,15 @@ function(garden_read_scenario_directives file prefix)
                 set(expect "${CMAKE_MATCH_1}")
             elseif(line MATCHES "^#[ \t]*after:[ \t]*([A-Za-z0-9_.+-]+)$")
                 set(after "${CMAKE_MATCH_1}")
-            elseif(line MATCHES "^#[ \t]*(expect-exit|after)[ \t]*:")
+            elseif(line MATCHES "^#[ \t]*config:[ \t]*([A-Za-z0-9_.+/-]+)$")
+                set(config "${CMAKE_MATCH_1}")
+            elseif(line MATCHES "^#[ \t]*(expect-exit|after|config)[ \t]*:")
                 set(error "malformed directive '${line}' in ${file}")
             endif()
         endforeach()
     endif()
     set(${prefix}_EXPECT_EXIT "${expect}" PARENT_SCOPE)
     set(${prefix}_AFTER "${after}" PARENT_SCOPE)
+    set(${prefix}_CONFIG "${config}" PARENT_SCOPE)
     set(${prefix}_ERROR "${error}" PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,9 @@
 #include "combat/BaseSlot.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "combat/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -85,9 +89,14 @@ void BaseSlot::UnlockBase() {
     SaveState();
 }
 
+int BaseSlot::RemainingAds() const {
+    const int64_t remaining = static_cast<int64_t>(adsRequired) - adsWatched;
+    return static_cast<int>(std::clamp<int64_t>(remaining, 0, std::numeric_limits<int>::max()));
+}
+
 void BaseSlot::AddAdProgress() {
     engine::Preferences::SaveScope oneSave;  // the count and the unlock it completes
-    ++adsWatched;
+    if (adsWatched < std::numeric_limits<int>::max()) ++adsWatched;  // a stored count at the top stays there
     if (adsWatched >= adsRequired) UnlockBase();
     SaveState();
 }

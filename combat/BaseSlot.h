@@ -30,7 +30,8 @@ public:
     int basePrice = 100;  // 0: free and always unlocked
     engine::Handle<engine::Object> priceGameObject;
 
-    int RemainingAds() const { return adsRequired - adsWatched < 0 ? 0 : adsRequired - adsWatched; }
+    // adsRequired - adsWatched, at least 0; a stored count at the end of the int range saturates.
+    int RemainingAds() const;
 
     // --- lifecycle
     void OnStart() override;

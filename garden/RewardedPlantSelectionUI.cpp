@@ -1,6 +1,7 @@
 #include "garden/RewardedPlantSelectionUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
@@ -81,7 +82,10 @@ void RewardedPlantSelectionUI::UpdateUI() {
     if (watchAdButton) watchAdButton->object().SetActive(locked);
     if (selectButton) selectButton->object().SetActive(!locked);
     if (locked) {
-        SetButtonLabel(watchAdButton, fmt::format("Watch ({}/{})", plant->adsRequired - watched, plant->adsRequired));
+        // Locked means watched < adsRequired, so this is above 0; only the int's top can cut it.
+        const int64_t needed = std::min<int64_t>(static_cast<int64_t>(plant->adsRequired) - watched,
+                                                 std::numeric_limits<int>::max());
+        SetButtonLabel(watchAdButton, fmt::format("Watch ({}/{})", needed, plant->adsRequired));
         return;
     }
     if (!IsUnlocked(plant->plantName)) {

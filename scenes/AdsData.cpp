@@ -120,12 +120,14 @@ void BuildAdServices(engine::Object* host) {
     ads->remoteSetting = remote;
     ads->isShowBanner = true;
 
+    // Off until a usable configuration is in place: the SDK never starts with an empty key.
+    ads->adsConfigured = false;
     auto loaded = AdsConfiguration::Load(AdsConfiguration::AdsFile());
     if (const auto* config = std::get_if<AdsConfiguration>(&loaded)) {
         Configure(*ads, *config);
+        ads->adsConfigured = true;
     } else {
         engine::Log::Error("Ads configuration: " + std::get<std::string>(loaded) + "; ads stay off");
-        ads->adsConfigured = false;
     }
     BuildPanels(*ads, host);
 }

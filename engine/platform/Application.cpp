@@ -8,6 +8,7 @@
 #include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/Preferences.h"
 
 namespace engine {
@@ -38,17 +39,64 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool IsHostChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '-' || c == '.' || c == '_' || u >= 0x80;  // non-ASCII: international names
-}
-
-// Nothing, or ":" and digits.
+// Nothing, ":" alone (the scheme's port), or ":" and a port from 1 to 65535.
 bool IsPort(std::string_view text) {
     if (text.empty()) return true;
     if (text.front() != ':') return false;
-    for (char c : text.substr(1))
+    text.remove_prefix(1);
+    if (text.empty()) return true;
+    if (text.size() > 5) return false;
+    int port = 0;
+    for (char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        port = port * 10 + (c - '0');
+    }
+    return port >= 1 && port <= 65535;
+}
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Four parts of 0 to 255 without leading zeros (a browser reads those as octal).
+bool IsDottedQuad(std::string_view host) {
+    for (int part = 0; part < 4; ++part) {
+        const size_t dot = host.find('.');
+        std::string_view digits = host.substr(0, dot);
+        if (!AllDigits(digits) || digits.size() > 3 || (digits.size() > 1 && digits.front() == '0')) return false;
+        int value = 0;
+        for (char c : digits) value = value * 10 + (c - '0');
+        if (value > 255) return false;
+        if ((dot == std::string_view::npos) != (part == 3)) return false;
+        if (dot != std::string_view::npos) host.remove_prefix(dot + 1);
+    }
+    return true;
+}
+
+// A name of dot-separated labels (one closing dot allowed): each 1 to 63 bytes of
+// letters, digits, hyphens or international (non-ASCII) characters, neither
+// starting nor ending with a hyphen. No top-level name starts with a digit: a
+// host whose last label does is an IPv4 address and must be a well-formed one.
+bool IsHostName(std::string_view host) {
+    if (!host.empty() && host.back() == '.') host.remove_suffix(1);
+    if (host.empty() || host.size() > 253) return false;
+    std::string_view last;
+    for (std::string_view rest = host;;) {
+        const size_t dot = rest.find('.');
+        const std::string_view label = rest.substr(0, dot);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (char c : label) {
+            const auto u = static_cast<unsigned char>(c);
+            if (!std::isalnum(u) && c != '-' && u < 0x80) return false;
+        }
+        last = label;
+        if (dot == std::string_view::npos) break;
+        rest.remove_prefix(dot + 1);
+    }
+    if (std::isdigit(static_cast<unsigned char>(last.front()))) return IsDottedQuad(host);
     return true;
 }
 
@@ -57,7 +105,10 @@ bool IsOpenableUrl(std::string_view url) {
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7f) return false;  // space and control characters
+        // A browser reads a backslash as a slash: "https://evil\@good/" opens "evil".
+        if (c == '\\') return false;
     }
+    if (!IsValidUtf8(url)) return false;
     std::string_view rest;
     if (StartsWithNoCase(url, "http://"))
         rest = url.substr(7);
@@ -77,11 +128,7 @@ bool IsOpenableUrl(std::string_view url) {
     }
     const size_t colon = host.find(':');
     if (colon != std::string_view::npos && !IsPort(host.substr(colon))) return false;
-    host = host.substr(0, colon);
-    if (host.empty()) return false;
-    for (char c : host)
-        if (!IsHostChar(c)) return false;
-    return true;
+    return IsHostName(host.substr(0, colon));
 }
 
 // Control characters in a refused address must not break the log line apart.

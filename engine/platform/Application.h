@@ -27,8 +27,10 @@ public:
     static void SetSystemMemorySize(int megabytes);
 
     // --- web addresses
-    // Only http:// and https:// addresses with a host and without spaces or
-    // control characters are opened; any other is refused with the error
+    // Only http:// and https:// addresses of valid UTF-8 without spaces,
+    // control characters or backslashes, whose host is a well-formed name
+    // (labels of letters, digits and inner hyphens), IPv4 address or bracketed
+    // address and whose port is 1 to 65535, are opened; any other is refused with the error
     // "Refused to open URL: <url>" and false. An accepted address is recorded
     // and handed to the opener, if one is set.
     static bool OpenURL(std::string_view url);

@@ -1,6 +1,8 @@
 #include "engine/prefs/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/SmallFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -78,50 +80,6 @@ const char* TypeName(const Value& value) {
 }
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
-
-// The length of the strict UTF-8 sequence at s[0..n) (no overlong forms, no
-// surrogates, nothing above U+10FFFF), or 0 when it is not one.
-size_t Utf8SequenceLength(const unsigned char* s, size_t n) {
-    const unsigned char c = s[0];
-    size_t length = 0;
-    uint32_t codePoint = 0;
-    uint32_t minimum = 0;
-    if (c < 0x80) {
-        return 1;
-    } else if ((c & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = c & 0x1F;
-        minimum = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = c & 0x0F;
-        minimum = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = c & 0x07;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (n < length) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if ((s[k] & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (s[k] & 0x3F);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF) return 0;
-    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
-    return length;
-}
-
-bool IsValidUtf8(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    for (size_t i = 0; i < text.size();) {
-        size_t length = Utf8SequenceLength(s + i, text.size() - i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
 
 // Text from a file or the command line as it may go into the log: valid UTF-8
 // stays readable, control characters, stray bytes and backslashes are escaped.
@@ -265,82 +223,6 @@ void RemoveStaleTemporaryFiles(const fs::path& file) {
 }
 
 // --- reading the file
-
-struct ReadResult {
-    bool missing = false;
-    std::string text;
-    std::string error;    // non-empty: unreadable, moved aside
-    std::string refused;  // non-empty: not a file to read at all, left where it is
-};
-
-const char* KindOf(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "a folder";
-    if (S_ISFIFO(st.st_mode)) return "a named pipe";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
-    if (S_ISSOCK(st.st_mode)) return "a socket";
-    return "not a regular file";
-}
-
-std::string TooLarge(uint64_t bytes) {
-    return "is too large (" + std::to_string(bytes) + " bytes, the most is " + std::to_string(kMostFileBytes) + ")";
-}
-
-ReadResult ReadWholeFile(const fs::path& file) {
-    ReadResult result;
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT) {
-            result.missing = true;  // nothing there, or a symlink pointing nowhere
-        } else {
-            result.error = ErrnoText(errno);
-        }
-        return result;
-    }
-    // Checked before opening: opening a pipe waits for a writer, a device may never end.
-    if (!S_ISREG(st.st_mode)) {
-        result.refused = std::string("is ") + KindOf(st);
-        return result;
-    }
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            result.missing = true;
-        } else {
-            result.error = ErrnoText(errno);
-        }
-        return result;
-    }
-    // The path may have changed between the two looks: what was opened is what counts.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.refused = std::string("is ") + KindOf(st);
-        ::close(fd);
-        return result;
-    }
-    if (static_cast<uint64_t>(st.st_size) > kMostFileBytes) {
-        result.refused = TooLarge(static_cast<uint64_t>(st.st_size));
-        ::close(fd);
-        return result;
-    }
-    result.text.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            result.error = ErrnoText(errno);
-            break;
-        }
-        if (got == 0) break;
-        if (result.text.size() + static_cast<size_t>(got) > kMostFileBytes) {
-            result.refused = TooLarge(result.text.size() + static_cast<size_t>(got));  // grew while read
-            result.text.clear();
-            break;
-        }
-        result.text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return result;
-}
 
 std::string ShortJsonError(const std::exception& e) {
     // Drop the library's "[json.exception.kind.NNN] " prefix.
@@ -562,7 +444,17 @@ void MoveAside(const fs::path& file, const std::string& reason) {
     for (int n = 1;; ++n) {
         aside = WithSuffix(file, ".corrupt-" + std::to_string(n));
         std::error_code ec;
-        if (fs::symlink_status(aside, ec).type() == fs::file_type::not_found) break;
+        const fs::file_type type = fs::symlink_status(aside, ec).type();
+        if (type == fs::file_type::not_found) break;
+        // Only a taken name moves on to the next: any other answer (a name too long, a folder
+        // that cannot be searched) would be the same for every number.
+        if (ec || n == std::numeric_limits<int>::max()) {
+            State().saveBlocked = "the corrupt file there could not be moved aside";
+            Log::Error("Preferences: " + why + "; found no free name to move it to (" + Shown(aside) + ": " +
+                       (ec ? ec.message() : std::string("every number is taken")) +
+                       "); starting from defaults and not saving over it");
+            return;
+        }
     }
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         State().saveBlocked = "the corrupt file there could not be moved aside";
@@ -573,21 +465,38 @@ void MoveAside(const fs::path& file, const std::string& reason) {
     Log::Error("Preferences: " + why + "; moved to " + Shown(aside) + "; starting from defaults");
 }
 
+// Refuses what is at `file` for good: it stays as it is and nothing is saved over it.
+void LeaveAsItIs(const fs::path& file, const std::string& reason, std::string saveBlocked) {
+    State().values.clear();
+    State().saveBlocked = std::move(saveBlocked);
+    Log::Error("Preferences: " + Shown(file) + " " + reason +
+               "; left as it is; starting from defaults and not saving over it");
+}
+
+std::string FileText(const std::map<std::string, Value>& values);
+
 void Load(const fs::path& file) {
-    ReadResult read = ReadWholeFile(file);
-    if (read.missing) return;
-    if (!read.refused.empty()) {
-        State().saveBlocked = read.refused.starts_with("is too large") ? "the file there is too large to load"
-                                                                       : "it is not a regular file";
-        Log::Error("Preferences: " + Shown(file) + " " + read.refused +
-                   "; left as it is; starting from defaults and not saving over it");
-        return;
+    const SmallFile read = SmallFile::Read(file, kMostFileBytes);
+    switch (read.outcome) {
+        case SmallFile::Outcome::Missing: return;
+        case SmallFile::Outcome::NotAFile: return LeaveAsItIs(file, read.reason, "it is not a regular file");
+        case SmallFile::Outcome::TooLarge: return LeaveAsItIs(file, read.reason, "the file there is too large to load");
+        case SmallFile::Outcome::Failed: return MoveAside(file, "unreadable: " + ErrnoText(read.error));
+        case SmallFile::Outcome::Read: break;
     }
-    if (!read.error.empty()) {
-        MoveAside(file, "unreadable: " + read.error);
-        return;
+    if (auto error = Parse(read.text, State().values)) return MoveAside(file, *error);
+    // What loads must save: a store whose file text would pass the limit could never be
+    // written again, and every save of the session would fail. Only a file over half the
+    // limit can: written compact, keys, texts and ints never grow, and the smallest float
+    // entry (29 bytes) grows by at most 23, so nothing grows 1.8 times. Loaded text is
+    // valid UTF-8, so the dump cannot throw.
+    if (read.text.size() <= kMostFileBytes / 2) return;
+    if (const std::string text = FileText(State().values); text.size() > kMostFileBytes) {
+        LeaveAsItIs(file,
+                    "would take " + std::to_string(text.size()) + " bytes when saved, more than the " +
+                        std::to_string(kMostFileBytes) + " a file may hold to be loaded again",
+                    "the file there is too large to save again");
     }
-    if (auto error = Parse(read.text, State().values)) MoveAside(file, *error);
 }
 
 // --- writing the file
@@ -611,6 +520,15 @@ Json ToJson(const std::map<std::string, Value>& values) {
         root[key] = std::move(entry);
     }
     return root;
+}
+
+// The file's text: indented for reading while that fits the limit, compact when
+// only the compact form does. Throws Json::exception for what JSON cannot hold.
+std::string FileText(const std::map<std::string, Value>& values) {
+    const Json root = ToJson(values);
+    std::string text = root.dump(2) + "\n";
+    if (text.size() <= kMostFileBytes) return text;
+    return root.dump() + "\n";
 }
 
 // Returns an error text, or nothing on success.
@@ -804,7 +722,7 @@ void Preferences::Save() {
     }
     std::string text;
     try {
-        text = ToJson(state.values).dump(2) + "\n";
+        text = FileText(state.values);
     } catch (const Json::exception& e) {
         Log::Error("Preferences: could not save " + Shown(*state.file) + ": " + ShortJsonError(e));
         return;
@@ -840,16 +758,20 @@ std::vector<std::string> Preferences::Keys() {
 }
 
 std::string Preferences::Describe() {
+    // Text as JSON strings (quoted, escaped), so a line break in a key or a value never
+    // splits its line. Both are valid UTF-8, so the dump cannot throw.
+    auto quoted = [](const std::string& text) { return Json(text).dump(); };
     std::string text;
     for (const auto& [key, value] : State().values) {
-        text += key;
+        const std::string shownKey = quoted(key);
+        text.append(shownKey, 1, shownKey.size() - 2);  // the key unquoted, as before
         text += '=';
         if (const int* i = std::get_if<int>(&value)) {
             text += std::to_string(*i);
         } else if (const float* f = std::get_if<float>(&value)) {
             text += FloatText(*f);
         } else {
-            text += std::get<std::string>(value);
+            text += quoted(std::get<std::string>(value));
         }
         text += " (";
         text += TypeName(value);

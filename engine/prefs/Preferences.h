@@ -41,9 +41,12 @@ public:
     // --- storage
     // Loads `file` as the store (a missing file is an empty store). A corrupt
     // or unreadable file is moved aside to "<file>.corrupt-<N>" with an error
-    // in the log, and the store starts empty. Something that is not a regular
-    // file (a folder, a pipe, a device) or a file over 16 MiB is neither read
-    // nor moved: an error says so, and the store starts empty and never saves
+    // in the log, and the store starts empty; when no such name can be had
+    // (one too long for the folder, say) an error says so and the store starts
+    // empty and never saves over the file. Something that is not a regular
+    // file (a folder, a pipe, a device), a file over 16 MiB, or one whose
+    // values would take more than that when saved is neither loaded nor
+    // moved: an error says so, and the store starts empty and never saves
     // over it. Takes the lock first; without it (another game holds it) an
     // error says so and the store never saves. With it, temporary files that
     // an interrupted save left beside the file are removed. Unsaved writes to
@@ -56,6 +59,7 @@ public:
     static std::filesystem::path DefaultPath();
 
     // --- saving
+    // The file is indented JSON, compact when only that fits in 16 MiB.
     // Writes a temporary file beside the file under a name of its own
     // ("<file>.tmp-<process>-<n>"), syncs it and renames it over the file, so a
     // crash leaves either the old file or the new one. A failure is logged and
@@ -84,7 +88,9 @@ public:
 
     // --- inspection
     static std::vector<std::string> Keys();  // sorted
-    // One "KEY=VALUE (type)" line per key, sorted by key.
+    // One "KEY=VALUE (type)" line per key, sorted by key. Text values are JSON
+    // strings ("Rosa", "a\nb"), and a key's line breaks and quotes are escaped
+    // the same way, so every key keeps to its one line.
     static std::string Describe();
 
     // --- testing

@@ -1,13 +1,17 @@
 #include "sdk/corvane/Corvane.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <exception>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SmallFile.h"
 #include "sdk/Simulation.h"
 
 namespace corvane {
@@ -15,6 +19,9 @@ namespace corvane {
 engine::Event<ConfigResponse> RemoteConfig::FetchCompleted;
 
 namespace {
+
+// The published answer is a few dozen switches: a larger file is not one.
+constexpr std::size_t kMostFileBytes = 1024 * 1024;
 
 struct State {
     std::map<std::string, Value, std::less<>> published;
@@ -82,17 +89,44 @@ bool Services::IsInitialized() { return S().coreStarted; }
 
 // --- remote configuration
 
+namespace {
+
+const char* TypeName(const Value& value) {
+    switch (value.index()) {
+        case 0: return "a boolean";
+        case 1: return "a number";
+        default: return "a text";
+    }
+}
+
+}  // namespace
+
+void AppConfig::WarnWrongType(const std::string& key, const Value& value, const char* asked) const {
+    // Once per answer and key: a reader asking every frame would flood the log.
+    if (!warned.insert(key).second) return;
+    // Quoted as JSON: a key from the file may hold a line break.
+    const std::string quoted = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    engine::Log::Warning(
+        fmt::format("Remote configuration: {} holds {}, read as {}; the default is used", quoted, TypeName(value), asked));
+}
+
 bool AppConfig::GetBool(const std::string& key, bool defaultValue) const {
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     if (const bool* b = std::get_if<bool>(&it->second)) return *b;
+    WarnWrongType(key, it->second, "a boolean");
     return defaultValue;
 }
 
 float AppConfig::GetFloat(const std::string& key, float defaultValue) const {
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
-    if (const double* d = std::get_if<double>(&it->second)) return static_cast<float>(*d);
+    if (const double* d = std::get_if<double>(&it->second)) {
+        // A number beyond the float range stays at its end rather than leaving it.
+        constexpr double kMost = std::numeric_limits<float>::max();
+        return static_cast<float>(std::isnan(*d) ? *d : std::clamp(*d, -kMost, kMost));
+    }
+    WarnWrongType(key, it->second, "a number");
     return defaultValue;
 }
 
@@ -132,20 +166,24 @@ const AppConfig& RemoteConfig::appConfig() { return S().answer; }
 void Script::Publish(std::map<std::string, Value, std::less<>> values) { S().published = std::move(values); }
 
 std::optional<std::string> Script::PublishFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return fmt::format("cannot read {}", file.string());
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) return fmt::format("{} is not valid JSON", file.string());
-    if (!json.is_object()) return fmt::format("{} must hold one object of keys and values", file.string());
-    std::map<std::string, Value, std::less<>> values;
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_boolean()) values[key] = value.get<bool>();
-        else if (value.is_number()) values[key] = value.get<double>();
-        else if (value.is_string()) values[key] = value.get<std::string>();
-        else return fmt::format("{}: the value of \"{}\" is not a boolean, a number or a text", file.string(), key);
+    const engine::SmallFile read = engine::SmallFile::Read(file, kMostFileBytes);
+    if (!read.ok()) return fmt::format("cannot read {}: it {}", file.string(), read.reason);
+    try {
+        nlohmann::json json = nlohmann::json::parse(read.text, nullptr, false);
+        if (json.is_discarded()) return fmt::format("{} is not valid JSON", file.string());
+        if (!json.is_object()) return fmt::format("{} must hold one object of keys and values", file.string());
+        std::map<std::string, Value, std::less<>> values;
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_boolean()) values[key] = value.get<bool>();
+            else if (value.is_number()) values[key] = value.get<double>();
+            else if (value.is_string()) values[key] = value.get<std::string>();
+            else return fmt::format("{}: the value of \"{}\" is not a boolean, a number or a text", file.string(), key);
+        }
+        Publish(std::move(values));
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return fmt::format("{} cannot be used ({})", file.string(), e.what());
     }
-    Publish(std::move(values));
-    return std::nullopt;
 }
 
 void Script::SetValue(const std::string& key, const std::string& text) { S().scripted[key] = ParseText(text); }

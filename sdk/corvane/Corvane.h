@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -46,7 +47,10 @@ struct ConfigResponse {
 
 using Value = std::variant<bool, double, std::string>;
 
-// The values of the last answer. A value of another type reads as the default.
+// The values of the last answer. A value of another type reads as the default,
+// with a warning naming the key and both types, once per answer and key (a
+// text read takes any type: booleans and numbers read as their text). A number
+// beyond the float range reads as the largest float of its sign.
 class AppConfig {
 public:
     bool GetBool(const std::string& key, bool defaultValue = false) const;
@@ -55,6 +59,10 @@ public:
     bool Has(const std::string& key) const { return values.count(key) > 0; }
 
     std::map<std::string, Value, std::less<>> values;
+
+private:
+    void WarnWrongType(const std::string& key, const Value& value, const char* asked) const;
+    mutable std::set<std::string, std::less<>> warned;  // keys already warned about in this answer
 };
 
 class RemoteConfig {
@@ -75,7 +83,9 @@ public:
     // The service's published answer, replacing the earlier one.
     static void Publish(std::map<std::string, Value, std::less<>> values);
     // Publishes a JSON file holding one object of booleans, numbers and texts.
-    // Returns the reason when the file cannot be read or is malformed (nothing is published then).
+    // Returns the reason, naming the file, when it cannot be read or is
+    // malformed (nothing is published then): only a regular file of at most
+    // 1 MiB is read, without blocking on a pipe, and nothing in it makes this throw.
     static std::optional<std::string> PublishFile(const std::filesystem::path& file);
     // A value of the next answers, over the published ones. Text that reads as
     // true, false or a number is stored as that.

@@ -2,6 +2,7 @@
 // and phases at time scale 1 and 0, the bonus payments in turn, the
 // alternating networks, the component gates and the reconnect.
 
+#include <limits>
 #include <string>
 
 #include "ads/AdCooldownManager.h"
@@ -66,6 +67,20 @@ TEST_F(AdTimersTest, TheCountLabelFromFullTimeToReady) {
     EXPECT_EQ(Text("AdCooldownManager/countdownText"), "  Ad Show In :   00");
     Frames(1);
     EXPECT_EQ(Text("AdCooldownManager/countdownText"), "      Ad Ready!");
+}
+
+TEST_F(AdTimersTest, ARemoteTimePastTheIntRangeShowsTheLargestInt) {
+    for (double time : {3e9, 1e30, 1e300, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(time);
+        engine::Runtime::Reset();
+        SetUp();
+        StartTimers(time);
+        EXPECT_EQ(Text("AdCooldownManager/countdownText"), "  Ad Show In :   2147483647");
+        Frames(60);
+        EXPECT_EQ(Text("AdCooldownManager/countdownText"), "  Ad Show In :   2147483647");
+        EXPECT_EQ(Text("BonusRewardManager/countdownText"), "  Ad Show In :   2147483647");
+        EXPECT_FALSE(PanelShows("AdCooldownManager"));
+    }
 }
 
 TEST_F(AdTimersTest, ASmallRemoteTimeRoundsUpAndNoneWaits) {

@@ -2,12 +2,23 @@
 // answer applied to its fields and to the ad service, the origin lines, and
 // what a missing ad service does.
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "tests/ads/AdsTest.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using adstest::AdsTest;
 using adstest::AllOn;
 
@@ -142,6 +153,96 @@ TEST_F(RemoteConfigurationTest, NothingWaitsForTheAnswerAndOnlyOneFetchIsMade) {
     EXPECT_FALSE(remote->adInitializattion);
     Frames(100);
     EXPECT_EQ(Journal("remote fetch"), 1);
+}
+
+TEST_F(RemoteConfigurationTest, AValueOfTheWrongTypeReadsAsTheDefaultWithOneWarningPerFetch) {
+    auto answer = AllOn();
+    answer["adInitialization"] = std::string("yes");
+    answer["ingameadtime"] = true;
+    answer["bannerad"] = 1.0;
+    StartedService(answer);
+    EXPECT_FALSE(remote->adInitializattion);
+    EXPECT_EQ(remote->ingameadtime, 0);
+    EXPECT_FALSE(remote->bannerad);
+    EXPECT_TRUE(remote->banner2);  // the keys of the right type are read as ever
+    const char* const warnings[] = {
+        "Remote configuration: \"adInitialization\" holds a text, read as a boolean; the default is used",
+        "Remote configuration: \"ingameadtime\" holds a boolean, read as a number; the default is used",
+        "Remote configuration: \"bannerad\" holds a number, read as a boolean; the default is used",
+    };
+    for (const char* warning : warnings) {
+        SCOPED_TRACE(warning);
+        EXPECT_EQ(Logged(warning), 1);
+    }
+    EXPECT_EQ(Logged("Remote configuration:"), 3);
+    for (const auto& line : log->Lines()) {
+        if (line.text.starts_with("Remote configuration:")) {
+            EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        }
+    }
+
+    // Reading again from the same answer says nothing more; the next answer says it again.
+    EXPECT_FALSE(corvane::RemoteConfig::appConfig().GetBool("adInitialization", false));
+    EXPECT_EQ(Logged(warnings[0]), 1);
+    corvane::RemoteConfig::Fetch();
+    Frames(2);
+    EXPECT_EQ(Logged(warnings[0]), 2);
+    EXPECT_EQ(Logged("Remote configuration:"), 6);
+}
+
+TEST_F(RemoteConfigurationTest, NumbersBeyondTheFloatRangeReadAsTheLargestFloat) {
+    corvane::AppConfig config;
+    config.values = {{"up", 1e300}, {"down", -1e300}, {"endless", std::numeric_limits<double>::infinity()}};
+    EXPECT_EQ(config.GetFloat("up"), std::numeric_limits<float>::max());
+    EXPECT_EQ(config.GetFloat("down"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(config.GetFloat("endless"), std::numeric_limits<float>::max());
+}
+
+// --- the published file
+
+TEST_F(RemoteConfigurationTest, ThePublishedFileIsReadOnlyWhenItIsASmallFile) {
+    const char* tmp = std::getenv("GARDEN_TEST_TMP");
+    const fs::path folder = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "remote-config-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path file = folder / "remote.json";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string error;  // empty: published
+    };
+    const Case cases[] = {
+        {"Good", [&] { std::ofstream(file) << R"({"adInitialization": true, "ingameadtime": 45})"; }, ""},
+        {"Folder", [&] { fs::create_directories(file / "inside"); }, "cannot read " + file.string() + ": it is a folder"},
+        {"NamedPipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         "cannot read " + file.string() + ": it is a named pipe"},
+        {"Oversized",
+         [&] {
+             std::ofstream(file) << "{}";
+             fs::resize_file(file, 1024 * 1024 + 1);
+         },
+         "cannot read " + file.string() + ": it is too large (1048577 bytes, the most is 1048576)"},
+        {"NotJson", [&] { std::ofstream(file) << "{ nope"; }, file.string() + " is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Runtime::Reset();
+        log->Clear();
+        engine::Application::SetInternetReachable(true);
+        fs::remove_all(file);
+        c.plant();
+        // Neither a pipe without a writer nor a folder may hold up or abort the start.
+        ASSERT_TRUE(enginetest::FinishesWithin(std::chrono::seconds(20), [&] { corvane::Script::PublishFile(file); }));
+        corvane::Script::Publish({{"someKey", std::string("kept")}});
+        const std::optional<std::string> error = corvane::Script::PublishFile(file);
+        EXPECT_EQ(error.value_or(""), c.error);
+        MakeService();
+        Frames(6);
+        // A refused file publishes nothing: the earlier answer stands.
+        EXPECT_EQ(log->Contains("Fetched value for 'someKey': kept"), !c.error.empty());
+        EXPECT_EQ(remote->ingameadtime, c.error.empty() ? 45 : 0);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

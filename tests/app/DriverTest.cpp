@@ -1,10 +1,17 @@
-// The driver's command line and files: options, usage errors and what they leave untouched.
+// The driver's command line and files: options, usage errors and what they leave untouched,
+// and a configuration folder holding a pipe or a huge file.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +22,7 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Subprocess.h"
 
 namespace {
 
@@ -88,6 +96,63 @@ TEST_F(DriverTest, AFolderAsThePreferencesFileIsAUsageErrorAndMovesNothing) {
     EXPECT_FALSE(engine::Preferences::HasKey("ran"));
     std::filesystem::remove_all(folder);
     std::filesystem::remove(scenario);
+}
+
+TEST_F(DriverTest, APipeOrAHugeFileInTheConfigurationFolderNeitherHangsNorStopsTheGame) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* file;     // which of the two is replaced
+        bool pipe;            // a named pipe without a writer; else a sparse 200 MB file
+        const char* refusal;  // what the log says about it
+    };
+    const Case cases[] = {
+        {"PipeAtAds", "ads.json", true, "it is a named pipe; ads stay off"},
+        {"PipeAtRemote", "remote.json", true, "it is a named pipe; the service answers no values"},
+        {"HugeAds", "ads.json", false, "it is too large (209715200 bytes, the most is 1048576); ads stay off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path config = TempFile(std::string("config-") + c.name);
+        fs::remove_all(config);
+        fs::create_directories(config);
+        for (const char* name : {"ads.json", "remote.json"})
+            fs::copy_file(fs::path(GARDEN_SOURCE_DIR) / "config" / name, config / name);
+        const fs::path planted = config / c.file;
+        fs::remove(planted);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(planted.c_str(), 0644), 0);
+        } else {
+            std::ofstream(planted) << "{}";
+            fs::resize_file(planted, 200u * 1024 * 1024);
+        }
+        const fs::path scenario = TempFile(std::string("config-") + c.name + ".scn");
+        std::ofstream(scenario) << "start\n"
+                                   "frames 1\n"
+                                   "expect log " << planted.string() << ": " << c.refusal << "\n"
+                                   "click LoadingManager/consentPanal/OkAccepted\n"
+                                   "seconds 6\n"
+                                   "expect exists MainMenuManager/mainBGPanel true\n"
+                                << (std::string(c.file) == "ads.json" ? "expect sdkcount 0 mediation start\n" : "");
+        const fs::path prefs = TempFile(std::string("config-") + c.name + ".prefs.json");
+        fs::remove(prefs);
+        // In a child: a hang or an abort fails this case and leaves the others to run.
+        const std::optional<int> code = enginetest::ExitCodeWithin(std::chrono::seconds(60), [&] {
+            // The game's echoed log stays out of the test's output; a failure shows the scenario's report.
+            const int kept = ::dup(STDERR_FILENO);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDERR_FILENO);
+            const int result = Main({"--scenario", scenario.string(), "--config", config.string(), "--prefs",
+                                     prefs.string()});
+            ::dup2(kept, STDERR_FILENO);
+            if (result != 0) std::cerr << out.str() << err.str();
+            return result;
+        });
+        EXPECT_EQ(code, std::optional<int>(0));
+        fs::remove_all(config);
+        fs::remove(scenario);
+        fs::remove(prefs);
+    }
 }
 
 TEST_F(DriverTest, UnreadableAndMalformedScenarioFilesExitWithTwo) {

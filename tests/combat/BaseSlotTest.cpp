@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "combat/BaseSlot.h"
@@ -93,25 +95,30 @@ TEST_F(BaseSlotTest, AFreeSlotIsUnlockedWithoutAnyKey) {
 
 struct LoadCase {
     const char* name;
-    int unlockedKey;  // -1: absent
-    int watchedKey;
+    std::optional<int> unlockedKey;  // nothing: absent
+    std::optional<int> watchedKey;
     bool unlocked;
     int remaining;
     bool priceShown;
 };
 
 TEST_F(BaseSlotTest, TheFirstFrameLoadsTheSavedState) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
     const LoadCase cases[] = {
-        {"NothingSaved", -1, -1, false, 2, true},
+        {"NothingSaved", {}, {}, false, 2, true},
         {"Unlocked", 1, 0, true, 2, false},
         {"OneOfTwoWatched", 0, 1, false, 1, true},
         {"AnyOtherValueIsLocked", 2, 5, false, 0, true},
+        {"NegativeCount", 0, -3, false, 5, true},
+        {"LeastCountSaturates", 0, kLeast, false, kMost, true},
+        {"MostCount", 0, kMost, false, 0, true},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         Preferences::DeleteAll();
-        if (c.unlockedKey >= 0) Preferences::SetInt("Slot2_unlocked", c.unlockedKey);
-        if (c.watchedKey >= 0) Preferences::SetInt("Slot2_adsWatched", c.watchedKey);
+        if (c.unlockedKey) Preferences::SetInt("Slot2_unlocked", *c.unlockedKey);
+        if (c.watchedKey) Preferences::SetInt("Slot2_adsWatched", *c.watchedKey);
         BaseSlot* slot = MakeSlot("Slot2", 100, 2);
         Frames(1);
         EXPECT_EQ(slot->isUnlocked, c.unlocked);
@@ -151,6 +158,18 @@ TEST_F(BaseSlotTest, EachCountedVideoIsSavedAndTheLastOneUnlocks) {
     BaseSlot* reloaded = MakeSlot("Slot3", 100, 3);  // the next game
     Frames(1);
     EXPECT_TRUE(reloaded->isUnlocked);
+}
+
+TEST_F(BaseSlotTest, ACountedVideoAtTheTopOfTheIntRangeStaysThereAndUnlocks) {
+    Preferences::SetInt("Slot3_adsWatched", std::numeric_limits<int>::max());
+    BaseSlot* slot = MakeSlot("Slot3", 100, 3);
+    Frames(1);
+    EXPECT_FALSE(slot->isUnlocked);  // the count alone never unlocked it
+    slot->AddAdProgress();
+    EXPECT_EQ(slot->adsWatched, std::numeric_limits<int>::max());
+    EXPECT_TRUE(slot->isUnlocked);
+    EXPECT_EQ(Preferences::GetInt("Slot3_adsWatched"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetInt("Slot3_unlocked"), 1);
 }
 
 // --- entering, collecting, selling

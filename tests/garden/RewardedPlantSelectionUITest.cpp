@@ -1,6 +1,7 @@
 // The rewarded-plant carousel: watch counts and their labels, unlocking and
 // the stored names, selection, browsing, and the selection cleared at start.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,33 @@ TEST_F(RewardedPlantSelectionUITest, EachEarnedVideoCountsTowardTheUnlock) {
     EXPECT_EQ(Preferences::GetInt("Watched_Klonkin", 0), 1);
     EXPECT_FALSE(Preferences::Dirty());
     EXPECT_EQ(Label(ui->watchAdButton), "Watch (2/3)");
+}
+
+TEST_F(RewardedPlantSelectionUITest, StoredCountsAtTheEndsOfTheIntRangeSaturate) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int watched;
+        int required;
+        const char* label;  // nullptr: unlocked
+    } cases[] = {
+        {-2, 3, "Watch (5/3)"},
+        {std::numeric_limits<int>::min(), 3, "Watch (2147483647/3)"},
+        {std::numeric_limits<int>::min(), kMost, "Watch (2147483647/2147483647)"},
+        {kMost, kMost, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.watched);
+        engine::Runtime::Reset();
+        SetUp();
+        Services(0);
+        Preferences::SetInt("Watched_Klonkin", c.watched);
+        auto* ui = MakeCarousel({Plant("Klonkin", c.required)});
+        Frames(1);
+        EXPECT_EQ(Shown(ui->watchAdButton), c.label != nullptr);
+        if (c.label) {
+            EXPECT_EQ(Label(ui->watchAdButton), c.label);
+        }
+    }
 }
 
 TEST_F(RewardedPlantSelectionUITest, UnlockedPlantsAreStoredInTheOrderUnlocked) {

@@ -56,6 +56,26 @@ TEST_F(ApplicationTest, OpensOnlyWebAddressesWithAHost) {
         {"https://example.com/\t", false},
         {" https://example.com", false},
         {"-https://example.com", false},
+        // Host names: labels of letters, digits and inner hyphens, international ones as valid UTF-8.
+        {"https://my-garden.example.com./a", true},
+        {"https://caf\xC3\xA9.example/", true},
+        {"http://127.0.0.1:65535/", true},
+        {"http://../", false},
+        {"http://-x/", false},
+        {"http://x-.example/", false},
+        {"http://_/", false},
+        {"http://a..b/", false},
+        {"http://.example.com/", false},
+        {"https://caf\xE9.example/", false},            // raw bytes that are not UTF-8
+        {"https://example.com/caf\xE9", false},
+        {"https://example.com:99999999999999/", false},
+        {"https://example.com:65536/", false},
+        {"https://example.com:0/", false},
+        {"http://999.0.0.1/", false},
+        {"http://1.2.3/", false},
+        {"http://010.0.0.1/", false},                   // a browser reads it as octal
+        {"https://evil\\@good/", false},                 // a browser opens "evil"
+        {"https://good/\\path", false},
     };
     std::vector<std::string> expected;
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/Subprocess.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -80,28 +81,6 @@ std::vector<fs::path> TemporaryFiles(const fs::path& file) {
         if (name == prefix || name.starts_with(prefix + "-")) found.push_back(entry.path());
     }
     return found;
-}
-
-// Runs `work` in a child process and tells whether it ended within `limit`;
-// a child that blocks is killed, so a hang fails the test instead of stalling it.
-bool FinishesWithin(std::chrono::seconds limit, void (*work)(const fs::path&), const fs::path& file) {
-    pid_t child = ::fork();
-    if (child == 0) {
-        Log::SetEcho(false);
-        work(file);
-        ::_exit(0);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Holds the store's lock as another game instance would.
@@ -288,7 +267,7 @@ TEST_F(PreferencesTest, SettingAnotherTypeReplacesTheValue) {
     Preferences::SetString("Level", "four");
     EXPECT_EQ(Preferences::GetInt("Level", -1), -1);
     EXPECT_EQ(Preferences::GetString("Level"), "four");
-    EXPECT_EQ(Preferences::Describe(), "Level=four (string)\n");
+    EXPECT_EQ(Preferences::Describe(), "Level=\"four\" (string)\n");
 
     Preferences::Save();
     Preferences::UseFile(file);
@@ -301,7 +280,17 @@ TEST_F(PreferencesTest, DescribeListsSortedKeysWithTypes) {
     Preferences::SetFloat("a", 0.25f);
     Preferences::SetInt("C", -3);
     EXPECT_EQ(Preferences::Keys(), (std::vector<std::string>{"C", "a", "b"}));
-    EXPECT_EQ(Preferences::Describe(), "C=-3 (int)\na=0.25 (float)\nb=x y (string)\n");
+    EXPECT_EQ(Preferences::Describe(), "C=-3 (int)\na=0.25 (float)\nb=\"x y\" (string)\n");
+}
+
+TEST_F(PreferencesTest, DescribeKeepsEveryKeyOnItsOneLine) {
+    Preferences::SetString("Note", "two\nlines, \"quoted\" \\ and\ttab");
+    Preferences::SetString("line\nbreak", "");
+    Preferences::SetInt("x=1 (int)\nforged", 2);
+    EXPECT_EQ(Preferences::Describe(),
+              "Note=\"two\\nlines, \\\"quoted\\\" \\\\ and\\ttab\" (string)\n"
+              "line\\nbreak=\"\" (string)\n"
+              "x=1 (int)\\nforged=2 (int)\n");
 }
 
 TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefusedWithAnError) {
@@ -668,7 +657,7 @@ TEST_P(PreferencesHostileTest, IsRefusedWithoutBlockingAndLeftAsItIs) {
     const auto size = planted == fs::file_type::regular ? fs::file_size(file) : 0;
 
     // Neither a pipe without a writer nor an endless device may hold up the start.
-    ASSERT_TRUE(FinishesWithin(std::chrono::seconds(20), [](const fs::path& f) { Preferences::UseFile(f); }, file));
+    ASSERT_TRUE(enginetest::FinishesWithin(std::chrono::seconds(20), [&] { Preferences::UseFile(file); }));
 
     LogCapture log;
     Preferences::UseFile(file);
@@ -724,6 +713,79 @@ TEST_F(PreferencesTest, AStoreTooLargeToLoadAgainIsNotSaved) {
     EXPECT_TRUE(HasErrorContaining(log, "could not save " + file.string() + ": the store would take "));
     EXPECT_EQ(ReadBytes(file), saved);
     EXPECT_TRUE(Preferences::Dirty());
+}
+
+// A compact file of `entries` entries of `entry(i)`, as another build or a hand edit may leave.
+std::string CompactFile(int entries, const std::function<std::string(int)>& entry) {
+    std::string text = "{";
+    for (int i = 0; i < entries; ++i) {
+        if (i > 0) text += ',';
+        text += entry(i);
+    }
+    return text + "}";
+}
+
+// "k000042" padded with 'x' to `length` letters, quoted.
+std::string NumberedKey(int i, size_t length = 7) {
+    std::string digits = std::to_string(i);
+    std::string key = "k" + std::string(6 - digits.size(), '0') + digits;
+    return "\"" + key + std::string(length > key.size() ? length - key.size() : 0, 'x') + "\"";
+}
+
+TEST_F(PreferencesTest, ACompactFileNearTheLimitLoadsAndSavesAgain) {
+    // 16.69 MB compact; indented it would take 16.88 MB, past the 16 MiB (16.78 MB) a file may hold.
+    const std::string value(1630, 'v');
+    const int entries = 10000;
+    WriteBytes(file, CompactFile(entries, [&](int i) {
+                   return NumberedKey(i) + ":{\"type\":\"string\",\"value\":\"" + value + "\"}";
+               }));
+    ASSERT_GT(fs::file_size(file), 16'600'000u);
+    LogCapture log;
+    Preferences::UseFile(file);
+    ASSERT_EQ(Preferences::Keys().size(), static_cast<size_t>(entries));
+    Preferences::SetInt("Coins", 5);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 1);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_LE(fs::file_size(file), 16u * 1024 * 1024);  // so it loads again
+}
+
+TEST_F(PreferencesTest, AFileThatWouldSaveLargerThanTheLimitIsLeftAsItIs) {
+    // 16.2 MB, but each "0.1" is written back as the float's exact double, 0.10000000149011612:
+    // 17.1 MB, which no save could write.
+    WriteBytes(file, CompactFile(55000, [](int i) { return NumberedKey(i, 262) + ":{\"type\":\"float\",\"value\":0.1}"; }));
+    ASSERT_LT(fs::file_size(file), 16u * 1024 * 1024);
+    const auto size = fs::file_size(file);
+    LogCapture log;
+    Preferences::UseFile(file);
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + file.string() + " would take "));
+    EXPECT_TRUE(HasErrorContaining(log, "left as it is; starting from defaults and not saving over it"));
+    EXPECT_TRUE(Preferences::Keys().empty());
+    Preferences::SetInt("Coins", 3);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 0);
+    EXPECT_EQ(fs::file_size(file), size);
+    EXPECT_FALSE(fs::exists(WithSuffix(file, ".corrupt-1")));
+}
+
+TEST_F(PreferencesTest, ACorruptFileWithNoRoomForItsAsideNameEndsWithAClearError) {
+    // Room for "<name>.lock" in the folder's 255-byte names, none for "<name>.corrupt-1".
+    const fs::path longFile = dir / std::string(250, 'p');
+    WriteBytes(longFile, "{broken");
+    ASSERT_TRUE(enginetest::FinishesWithin(std::chrono::seconds(20), [&] { Preferences::UseFile(longFile); }));
+
+    LogCapture log;
+    Preferences::UseFile(longFile);
+    EXPECT_TRUE(HasErrorContaining(log, "Preferences: " + longFile.string() + " is corrupt ("));
+    EXPECT_TRUE(HasErrorContaining(log, "found no free name to move it to"));
+    EXPECT_TRUE(HasErrorContaining(log, "starting from defaults and not saving over it"));
+    EXPECT_TRUE(Preferences::Keys().empty());
+    EXPECT_EQ(Preferences::GetInt("Coins", 1000), 1000);  // the game plays on defaults
+
+    Preferences::SetInt("Coins", 3);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::SaveCount(), 0);
+    EXPECT_EQ(ReadBytes(longFile), "{broken");
 }
 
 TEST_F(PreferencesTest, UnreadableFileIsMovedAside) {
