@@ -13,6 +13,8 @@
 #include "combat/EnemyHealth.h"
 #include "combat/EnemyRegistry.h"
 #include "combat/EnemySpawner.h"
+#include "combat/CapturedEnemy.h"
+#include "combat/PlayerInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -119,5 +121,33 @@ void BM_UndefendedWaveFrame(benchmark::State& state) {
     state.counters["walking"] = garden.Walking();
 }
 BENCHMARK(BM_UndefendedWaveFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One frame of the gameplay scene, its wave held back, with N captured enemies waiting in the
+// inventory as defeats leave them: each a hidden captured form that has not had its first frame,
+// and its button in the captured tray (shown, laid out by the tray's grid). Goal: 10,000 of
+// them within 10% of none, a waiting enemy costing the frame nothing.
+void BM_CapturedEnemiesWaitingFrame(benchmark::State& state) {
+    const int captured = static_cast<int>(state.range(0));
+    app::DriverOptions options;
+    options.headless = true;
+    app::Driver::SetUp(options);
+    engine::Preferences::UseMemory();
+    engine::Log::SetEcho(false);
+    app::Driver::Boot();
+    engine::SceneManager::LoadScene("GamePlay");
+    engine::SceneManager::ApplyPendingLoad();
+    auto* spawner = Object::FindObjectOfType<EnemySpawner>();
+    spawner->spawnDelay = 1e9f;  // no wave: the frame is the scene's own
+    engine::Runtime::Step(kFrame);  // the spawner's first frame makes the pool, and its captured forms' template
+    engine::TemplateRef form = spawner->pool.front()->capturedPrefab;
+    PlayerInventory* inventory = PlayerInventory::Instance.get();
+    for (int i = 0; i < captured; ++i)
+        inventory->AddToInventory(engine::Instantiate(*form)->GetComponent<CapturedEnemy>());
+    engine::Runtime::StepFrames(120, kFrame);  // the buttons have had their first frames
+    for (auto _ : state) engine::Runtime::Step(kFrame);
+    state.counters["buttons"] = inventory->inventoryPanel->childCount();
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_CapturedEnemiesWaitingFrame)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace

@@ -121,7 +121,11 @@ void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
 }
 
 void Component::RefreshRunnable() {
-    runnable_ = started_ && enabled_ && !destroyed_ && object_->activeInHierarchy();
+    const bool live = enabled_ && !destroyed_ && object_->activeInHierarchy();
+    const bool was = runnable_;
+    runnable_ = started_ && live;
+    if (runnable_ != was) World::Get().RunnableChanged(this);
+    if (parked_ && live) World::Get().Unpark(this);
 }
 
 }  // namespace engine

@@ -118,6 +118,8 @@ private:
     bool runnable_ : 1 = false;      // started, enabled, alive and active: the phases' one test
     bool hasMessages_ : 1 = false;   // has an entry in the message table (Component.cpp)
     bool createOwed_ : 1 = false;    // its object was destroyed while being woken, before its creation hook
+    bool listed_ : 1 = false;        // in the phase lists of its per-frame hooks (see World)
+    bool parked_ : 1 = false;        // waiting for its first frame while inactive or disabled: in no list
     uint32_t routineCount_ = 0;      // routines started and not ended
     Object* object_ = nullptr;
     uint64_t order_ = 0;             // creation order across the run

@@ -41,6 +41,7 @@ void Object::DontDestroyOnLoad(Object* object) {
 void Object::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
+    if (Transform* parent = transform().parent()) parent->ChildrenChanged();
     World::Get().RefreshActivity(this);
 }
 

@@ -58,20 +58,21 @@ const std::vector<Transform*>& Transform::NoChildren() {
 }
 
 std::vector<Transform*>& Transform::ChildList() {
-    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
-    return *children_;
+    if (!children_) children_ = std::make_unique<ChildSet>();
+    return children_->list;
 }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->ChildList();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->ChildrenChanged();
     parent_ = nullptr;
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) throw std::out_of_range("child index out of range");
-    return (*children_)[static_cast<size_t>(index)];
+    return children_->list[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -104,6 +105,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -2,6 +2,7 @@
 // Position, rotation and scale, local and world, in a parent/child hierarchy.
 // Left-handed, y up, z forward. World values are composed up the chain on read.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,11 @@ public:
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose (scale included); otherwise the local pose is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& Children() const { return children_ ? *children_ : NoChildren(); }
-    int childCount() const { return children_ ? static_cast<int>(children_->size()) : 0; }
+    const std::vector<Transform*>& Children() const { return children_ ? children_->list : NoChildren(); }
+    int childCount() const { return children_ ? static_cast<int>(children_->list.size()) : 0; }
+    // Changes whenever a child comes, goes, moves among its siblings, has its own active flag
+    // set or gains or loses a component: a layout of the children compares it to skip its work.
+    uint32_t childrenVersion() const { return children_ ? children_->version : 0; }
     Transform* GetChild(int index) const;
     // Direct child by name; "a/b" descends.
     Transform* Find(std::string_view path) const;
@@ -76,8 +80,11 @@ private:
     friend class World;
     void DetachFromParent();
     static const std::vector<Transform*>& NoChildren();
-    // The list of children, made with the first one.
+    // The list of children, made with the first one; every change goes through ChildrenChanged.
     std::vector<Transform*>& ChildList();
+    void ChildrenChanged() {
+        if (children_) children_->version++;
+    }
     // Component-wise a / b; 0 where b is 0 (a flat parent).
     static Vector3 DivideScale(Vector3 a, Vector3 b);
 
@@ -85,7 +92,11 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
-    std::unique_ptr<std::vector<Transform*>> children_;  // made with the first child: most have none
+    struct ChildSet {
+        std::vector<Transform*> list;
+        uint32_t version = 0;
+    };
+    std::unique_ptr<ChildSet> children_;  // made with the first child: most have none
 };
 
 }  // namespace engine

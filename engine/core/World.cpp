@@ -29,6 +29,7 @@ Object* World::NewObject(std::string name, Transform* parent) {
     } else if (parent) {
         o->transform().parent_ = parent;
         parent->ChildList().push_back(&o->transform());
+        parent->ChildrenChanged();
         o->sceneId_ = parent->object().sceneId_;
     }
     RefreshActivity(o);
@@ -39,6 +40,7 @@ void World::AttachComponent(Object* o, std::unique_ptr<Component> component, uin
     Component* c = component.get();
     c->object_ = o;
     o->components_.push_back(std::move(component));
+    if (Transform* parent = o->transform().parent_) parent->ChildrenChanged();
     if (o->destroyed_) {
         // Owned by the object so it is freed with it, but never registered: no hook of it runs.
         Log::Error("Component " + c->TypeName() + " not added: object '" + o->name + "' is destroyed");
@@ -54,10 +56,40 @@ void World::Register(Component* c, uint8_t hooks) {
     c->order_ = nextOrder++;
     c->hooks_ = hooks;
     if (dynamic_cast<Transform*>(c)) return;  // no hooks of its own
+    pendingStart.push_back(c);  // the phase lists take it when it starts
+}
+
+void World::RunnableChanged(Component* c) {
+    if (!c->runnable_) {
+        // Left in place until a compaction: it may run again before then (a pooled object
+        // shown again), and the lists never shift under a phase.
+        if (c->listed_ && ++staleListed > 64 + static_cast<int>(updateList.size() + lateList.size() + fixedList.size()) / 4)
+            listsDirty = true;
+        return;
+    }
+    if (c->listed_ || !(c->hooks_ & Component::kAllHooks)) return;
+    c->listed_ = true;
+    bool ahead = false;
+    auto join = [c, &ahead](std::vector<Component*>& list) {
+        if (list.empty() || list.back()->order_ < c->order_) {
+            list.push_back(c);
+            return;
+        }
+        list.insert(std::upper_bound(list.begin(), list.end(), c->order_,
+                                     [](uint64_t order, const Component* x) { return order < x->order_; }),
+                    c);
+        ahead = true;
+    };
+    if (c->hooks_ & Component::kHookUpdate) join(updateList);
+    if (c->hooks_ & Component::kHookLate) join(lateList);
+    if (c->hooks_ & Component::kHookFixed) join(fixedList);
+    if (ahead) listsVersion++;  // a phase under way finds its place again
+}
+
+void World::Unpark(Component* c) {
+    c->parked_ = false;
+    if (!pendingStart.empty() && pendingStart.back()->order_ > c->order_) pendingUnsorted = true;
     pendingStart.push_back(c);
-    if (hooks & Component::kHookUpdate) updateList.push_back(c);
-    if (hooks & Component::kHookLate) lateList.push_back(c);
-    if (hooks & Component::kHookFixed) fixedList.push_back(c);
 }
 
 void World::SetScene(Object* o, int sceneId) {
@@ -83,6 +115,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
     if (parent) {
         child.parent_ = parent;
         parent->ChildList().push_back(&child);
+        parent->ChildrenChanged();
     }
     if (worldPositionStays) {
         child.SetPosition(worldPos);
@@ -195,7 +228,10 @@ void World::DestroyComponent(Component* c, bool partOfObject) {
     StopRoutinesOf(c);
     CancelDelayedOf(c, nullptr);
     listsDirty = true;
-    if (!partOfObject) shedding.push_back(c->object_);
+    if (!partOfObject) {
+        shedding.push_back(c->object_);
+        if (Transform* parent = c->object_->transform().parent_) parent->ChildrenChanged();
+    }
 }
 
 void World::DestroyObject(Object* root) {
@@ -249,40 +285,65 @@ void World::EndBuild() {
 
 template <void (Component::*Hook)()>
 void World::RunPhase(const std::vector<Component*>& list, const char* hookName) {
-    // The boundary around each hook, without a wrapper per call: a failure is
-    // reported with its component and the walk goes on with the next one.
-    const size_t count = list.size();  // components added by the hooks wait for the next frame
+    // The boundary around each hook, without a wrapper per call: a failure is reported
+    // with its component and the walk goes on with the next one. Only started components
+    // are listed, so one made by a hook waits for the next frame; one that joins ahead of
+    // the end (shown again) shifts the rest, and the walk finds its place again.
     size_t i = 0;
-    while (i < count) {
+    while (i < list.size()) {
+        Component* c = nullptr;
+        uint32_t version = listsVersion;
         try {
-            for (; i < count; ++i) {
-                Component* c = list[i];
-                if (c->runnable_) (c->*Hook)();
+            for (; i < list.size(); ++i) {
+                c = list[i];
+                if (!c->runnable_) continue;
+                (c->*Hook)();
+                if (listsVersion != version) {
+                    version = listsVersion;
+                    i = PositionOf(list, c);
+                }
             }
         } catch (...) {
-            Boundary::Report(Boundary::Describe(list[i], hookName), std::current_exception());
+            Boundary::Report(Boundary::Describe(c, hookName), std::current_exception());
+            if (listsVersion != version) i = PositionOf(list, c);
             ++i;
         }
     }
 }
 
-void World::FlushStarts(size_t eligible) {
-    const size_t count = std::min(eligible, pendingStart.size());
-    std::vector<Component*> keep;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = pendingStart[i];
+size_t World::PositionOf(const std::vector<Component*>& list, const Component* c) {
+    auto it = std::lower_bound(list.begin(), list.end(), c->order_,
+                               [](const Component* x, uint64_t order) { return x->order_ < order; });
+    return static_cast<size_t>(it - list.begin());
+}
+
+void World::FlushStarts(uint64_t bound) {
+    if (pendingUnsorted) {
+        std::sort(pendingStart.begin(), pendingStart.end(),
+                  [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+        pendingUnsorted = false;
+    }
+    // The batch is this flush's; components made or unparked by the starts queue anew.
+    startBatch.swap(pendingStart);
+    pendingStart.clear();
+    size_t i = 0;
+    for (; i < startBatch.size(); ++i) {
+        Component* c = startBatch[i];
+        if (c->order_ >= bound) break;  // made by the queue's callbacks: the next frame
         if (c->destroyed_ || c->started_) continue;
         if (!c->created_ || !c->IsActiveAndEnabled()) {
-            keep.push_back(c);
+            c->parked_ = true;  // back when its object is active and it is enabled
             continue;
         }
         c->started_ = true;
         c->RefreshRunnable();
         Boundary::Call(c, "OnStart", [c] { c->OnStart(); });
     }
-    // Components created by the queue's callbacks or by the starts themselves wait for the next frame.
-    for (size_t i = count; i < pendingStart.size(); ++i) keep.push_back(pendingStart[i]);
-    pendingStart.swap(keep);
+    if (i < startBatch.size()) {
+        // Made before the starts' own: still in creation order ahead of them.
+        pendingStart.insert(pendingStart.begin(), startBatch.begin() + static_cast<std::ptrdiff_t>(i), startBatch.end());
+    }
+    startBatch.clear();
 }
 
 void World::FixedSteps() {
@@ -306,12 +367,18 @@ void World::FixedSteps() {
 }
 
 void World::CompactLists() {
-    auto prune = [](std::vector<Component*>& list, uint8_t bit) {
-        std::erase_if(list, [bit](Component* c) { return c->destroyed_ || !(c->hooks_ & bit); });
+    // Whatever cannot run leaves; it joins again when it can.
+    auto prune = [](std::vector<Component*>& list) {
+        std::erase_if(list, [](Component* c) {
+            if (c->runnable_) return false;
+            c->listed_ = false;
+            return true;
+        });
     };
-    prune(updateList, Component::kHookUpdate);
-    prune(lateList, Component::kHookLate);
-    prune(fixedList, Component::kHookFixed);
+    prune(updateList);
+    prune(lateList);
+    prune(fixedList);
+    staleListed = 0;
     std::erase_if(pendingStart, [](Component* c) { return c->destroyed_; });
     listsDirty = false;
 }
@@ -518,9 +585,9 @@ void World::StepFrame(float realDelta) {
     // an idle frame stays cheap.
     inFrame = true;
     Time::Advance(realDelta);
-    const size_t startable = pendingStart.size();
+    const uint64_t startBound = nextOrder;  // components made from here on start at the next frame
     MainThreadQueue::Drain();
-    if (startable > 0) FlushStarts(startable);
+    if (!pendingStart.empty()) FlushStarts(startBound);
     FixedSteps();
     ForEachHook(FramePhase::Input);
     RunPhase<&Component::OnUpdate>(updateList, "OnUpdate");
@@ -550,9 +617,12 @@ void World::Reset() {
     routines.clear();
     delayed.clear();
     pendingStart.clear();
+    pendingUnsorted = false;
+    startBatch.clear();
     updateList.clear();
     lateList.clear();
     fixedList.clear();
+    staleListed = 0;
     listsDirty = false;
     shedding.clear();
     objects.clear();

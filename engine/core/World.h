@@ -34,10 +34,19 @@ public:
     std::vector<Object*> built;  // created inside the current build, woken at its end
     uint64_t nextOrder = 1;
 
-    // --- components by phase (creation order)
+    // --- components by phase, each list in creation order
+    // Waiting for their first frame. One found inactive or disabled at a flush is parked (in no
+    // list) until it can start, so pooled or hidden objects cost the flush nothing.
     std::vector<Component*> pendingStart;
+    bool pendingUnsorted = false;  // a parked component came back behind newer ones
+    std::vector<Component*> startBatch;  // scratch of FlushStarts, kept for its capacity
+    // The started components of each per-frame hook while they can run: one joins when it
+    // starts or runs again, and leaves at a compaction once it cannot (inactive, disabled,
+    // destroyed), so components on inactive objects cost the phases nothing.
     std::vector<Component*> updateList, lateList, fixedList;
-    bool listsDirty = false;
+    uint32_t listsVersion = 0;  // bumped when a component joins a list ahead of its end
+    int staleListed = 0;        // listed components that stopped running since the last compaction
+    bool listsDirty = false;    // compact the lists (and the pending starts) at the end of the frame
     int destroyedPending = 0;   // objects destroyed and not yet freed
     std::vector<Object*> shedding;  // live objects with destroyed components to free
     int routinesEnded = 0;      // finished routines not yet pruned
@@ -86,6 +95,10 @@ public:
     // Moves `o` and its subtree into the scene `sceneId`.
     void SetScene(Object* o, int sceneId);
     void Register(Component* c, uint8_t hooks);
+    // A component's runnable flag changed: it joins its phase lists, or counts as stale there.
+    void RunnableChanged(Component* c);
+    // A parked component can start again: back into the pending starts.
+    void Unpark(Component* c);
     // Recomputes active-in-hierarchy below `root` and delivers enabling and disabling.
     void RefreshActivity(Object* root);
     // Recomputes active-in-hierarchy below `o` from its parent; records the objects that changed.
@@ -103,8 +116,10 @@ public:
     // Every runnable component of `list` (those whose type has the hook), in order.
     template <void (Component::*Hook)()>
     void RunPhase(const std::vector<Component*>& list, const char* hookName);
-    // Starts the first `eligible` pending components (those created before this frame's queue drain).
-    void FlushStarts(size_t eligible);
+    // Where `c` sits in a phase list (by creation order).
+    static size_t PositionOf(const std::vector<Component*>& list, const Component* c);
+    // Starts the pending components ordered before `bound` (made before this frame's queue drain).
+    void FlushStarts(uint64_t bound);
     void FixedSteps();
     void RunRoutines();
     void RunDelayed();

@@ -76,7 +76,7 @@ GridLayout::Shape GridLayout::CurrentShape() const {
     s.fitHeight = fitHeight;
     s.hideImageWhenEmpty = hideImageWhenEmpty;
     if (const UiRect* frame = object().GetComponent<UiRect>()) s.frameSize = frame->size;
-    for (const UiRect* r : Cells()) s.children.push_back(r->LifeTokenRef());
+    s.childrenVersion = transform().childrenVersion();
     return s;
 }
 

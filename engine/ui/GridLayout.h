@@ -8,6 +8,7 @@
 //
 // It sets the children's anchoredPosition and size only.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,7 +30,8 @@ public:
 
     // --- engine moments
     void OnEnable() override;
-    // Lays the cells out again when the children or the frame changed.
+    // Lays the cells out again when the children or the frame changed: with neither, a frame
+    // costs a few comparisons however many cells there are.
     void OnLateUpdate() override;
 
     // --- layout
@@ -39,7 +41,7 @@ public:
 
 private:
     struct Shape {
-        std::vector<LifeRef> children;
+        uint32_t childrenVersion = 0;  // the transform's: any change to the children
         Vector2 cellSize, spacing, padding, frameSize;
         bool fitHeight = false, hideImageWhenEmpty = false;
         bool operator==(const Shape&) const = default;

@@ -392,6 +392,67 @@ TEST_F(LifecycleTest, AFailingMainThreadCallbackGoesThroughTheBoundary) {
     EXPECT_TRUE(log->Contains("Failure in main-thread callback: reward lookup failed"));
 }
 
+// Shows the objects it is given in its own every-frame hook, once.
+class Shower : public engine::Component {
+public:
+    std::vector<Object*> show;
+    void OnUpdate() override {
+        calls.push_back("shower.update");
+        for (Object* o : show) o->SetActive(true);
+        show.clear();
+    }
+};
+
+TEST_F(LifecycleTest, ComponentsShownAgainDuringAPhaseKeepCreationOrder) {
+    // Hidden components leave the phase lists (many hidden at once: the lists are compacted);
+    // shown again inside a phase, one made after the running component runs in that phase,
+    // one made before it at the next frame, each in creation order.
+    auto* early = Object::Create("Early")->AddComponent<Recorder>("early");
+    auto* shower = Object::Create("Shower")->AddComponent<Shower>();
+    auto* late = Object::Create("Late")->AddComponent<Recorder>("late");
+    std::vector<Object*> fillers;
+    for (int i = 0; i < 200; ++i) fillers.push_back(Object::Create("Filler"));
+    for (Object* f : fillers) f->AddComponent<Recorder>("filler");
+    Frames(1);
+    for (Object* o : {&early->object(), &late->object()}) o->SetActive(false);
+    for (Object* f : fillers) f->SetActive(false);
+    Frames(1);  // compacted at its end
+    calls.clear();
+    shower->show = {&late->object(), &early->object(), fillers[7]};
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shower.update", "late.enable", "early.enable", "filler.enable",
+                                               "late.update", "filler.update", "early.late", "late.late",
+                                               "filler.late"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.update", "shower.update", "late.update", "filler.update",
+                                               "early.late", "late.late", "filler.late"}));
+}
+
+TEST_F(LifecycleTest, AComponentWaitingOnAnInactiveObjectStartsInCreationOrderOnceShown) {
+    // Hidden before its first frame, it waits as long as it stays hidden; shown after a newer
+    // component was made, it still starts first. Shown by a main-thread callback, it starts in
+    // that same frame.
+    auto* pooled = Object::Create("Pooled");
+    pooled->AddComponent<Recorder>("pooled");
+    pooled->SetActive(false);
+    auto* queued = Object::Create("Queued");
+    queued->AddComponent<Recorder>("queued");
+    queued->SetActive(false);
+    Frames(5);
+    calls.clear();
+    Object::Create("New")->AddComponent<Recorder>("new");
+    pooled->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new.create", "new.enable", "pooled.enable", "pooled.start", "new.start",
+                                               "pooled.update", "new.update", "pooled.late", "new.late"}));
+    calls.clear();
+    engine::MainThreadQueue::Post([queued] { queued->SetActive(true); });
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"queued.enable", "queued.start", "pooled.update", "queued.update",
+                                               "new.update", "pooled.late", "queued.late", "new.late"}));
+}
+
 class DeltaReader : public engine::Component {
 public:
     std::vector<float> fixed, frame;

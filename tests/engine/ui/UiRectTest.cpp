@@ -2,7 +2,9 @@
 // images' fill and the row layout.
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/ui/GridLayout.h"
@@ -330,6 +332,55 @@ TEST_F(UiRectTest, GridWrapsItsCellsAndAFittedTrayGrowsAwayFromItsPivot) {
     Object::Destroy(&cells[0]->object());
     Frames(1);
     ExpectRect(cells[1]->ScreenRect(), {960 - 230, 24 + tray->size.y - 10 - 100, 100, 100});
+}
+
+TEST_F(UiRectTest, GridLaysItsCellsOutAgainAfterEveryChangeToThem) {
+    // The grid skips its work while nothing changed: after each change and a frame, its
+    // layout must be what a fresh one gives.
+    auto* canvas = MakeCanvas();
+    UiRect* tray = MakeRect(canvas->object(), "Tray", {0, 24}, {500, 10});
+    auto* grid = tray->object().AddComponent<engine::GridLayout>();
+    grid->cellSize = {100, 100};
+    grid->fitHeight = true;
+    for (int i = 0; i < 6; ++i) MakeRect(tray->object(), "Cell", {}, {40, 40});
+    Frames(1);
+    Object* plain = nullptr;
+    auto cell = [&](int i) { return &tray->transform().GetChild(i)->object(); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a cell hidden", [&] { cell(0)->SetActive(false); }},
+        {"and shown again", [&] { cell(0)->SetActive(true); }},
+        {"the last moved first", [&] { cell(5)->transform().SetSiblingIndex(0); }},
+        {"a cell moved out", [&] { cell(1)->transform().SetParent(&canvas->transform()); }},
+        {"a cell destroyed", [&] { Object::Destroy(cell(2)); }},
+        {"a cell's rect destroyed alone", [&] { Object::Destroy(cell(0)->GetComponent<UiRect>()); }},
+        {"a child without a rect", [&] { plain = Object::Create("Plain", &tray->transform()); }},
+        {"which gains one", [&] { plain->AddComponent<UiRect>(); }},
+        {"a cell added", [&] { MakeRect(tray->object(), "Cell", {}, {40, 40}); }},
+        {"the tray narrowed", [&] { tray->size.x = 250; }},
+        {"the cells grown", [&] { grid->cellSize = {150, 120}; }},
+        {"the spacing widened", [&] { grid->spacing = {30, 30}; }},
+    };
+    auto layout = [&] {
+        std::vector<Vector2> out{tray->size};
+        for (engine::Transform* child : tray->transform().Children())
+            if (auto* r = child->object().GetComponent<UiRect>()) {
+                out.push_back(r->anchoredPosition);
+                out.push_back(r->size);
+            }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        Frames(1);
+        const std::vector<Vector2> framed = layout();
+        grid->Rebuild();
+        EXPECT_EQ(framed, layout());
+    }
 }
 
 }  // namespace
