@@ -1,6 +1,6 @@
 // Frame cost (the Time column: milliseconds per frame) of the gameplay scene under a full defence: 100 grown turret
 // plants firing from the shared projectile pool at a wave of walking enemies
-// (10 to 1,000 on the path at once), headless, through the real frame loop
+// (10 to 10,000 on the path at once), headless, through the real frame loop
 // with every phase (physics contacts included).
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "foundation/InventoryItem.h"
 #include "garden/PlantFireController.h"
@@ -107,9 +108,13 @@ void BM_GardenDefenceFrame(benchmark::State& state) {
     state.counters["walking"] = garden.Walking();
     state.counters["registered"] = static_cast<double>(EnemyRegistry::activeEnemies.size());
     state.counters["projectiles"] = garden.Flying();
+    // Seconds of frame per walking enemy (the goal: flat from 300 to 10,000).
+    state.counters["per_enemy"] = benchmark::Counter(enemies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["pair_tests"] = engine::Physics::candidatePairCount();
+    state.counters["contacts"] = engine::Physics::contactCount();
 }
 BENCHMARK(BM_GardenDefenceFrame)
-    ->Arg(10)->Arg(100)->Arg(250)->Arg(500)->Arg(750)->Arg(1000)
+    ->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 
 // The yardstick: the same scene and wave without the turrets, so the difference

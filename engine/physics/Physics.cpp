@@ -139,6 +139,11 @@ int Physics::liveColliderCount() {
     return state.colliders.liveCount() + state.colliders2D.liveCount();
 }
 
+int Physics::candidatePairCount() {
+    auto& state = detail::Physics();
+    return state.colliders.candidateCount() + state.colliders2D.candidateCount();
+}
+
 int Physics::contactCount() {
     auto& state = detail::Physics();
     return state.colliders.contactCount() + state.colliders2D.contactCount();

@@ -72,9 +72,11 @@ public:
     // --- the step
     // Computes the trigger contacts and delivers them; the engine calls it at every fixed step.
     static void Simulate();
-    // Live 3D and 2D colliders and current contacts (tests and benchmarks read them).
+    // Live 3D and 2D colliders, current contacts, and the pairs that the last step's broad
+    // phase passed on to the exact test (tests and benchmarks read them).
     static int liveColliderCount();
     static int contactCount();
+    static int candidatePairCount();
 
     static void Install();
 };

@@ -1,11 +1,15 @@
 #pragma once
 // Internal to engine/physics: the list of colliders of one kind (3D or 2D)
 // and its trigger contacts. The broad phase is a sweep and prune along the
-// axis on which the live colliders spread most; pairs are then kept sorted
-// by the creation order of their colliders, so every step is deterministic.
+// axis on which the live colliders spread most, with one open list per layer
+// and kind (trigger or solid): a collider meets only the lists of the layers
+// its own collides with, so a crowd on a layer that ignores itself costs no
+// pair tests among itself. Pairs are then kept sorted by the creation order
+// of their colliders, so every step is deterministic.
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +28,16 @@ struct LayerMatrix {
     bool Collide(int a, int b) const {
         if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return true;
         return (rows[a] >> b & 1u) != 0;
+    }
+    // The sweep's open lists: one per layer, and one more for a layer out of range, which
+    // collides with every layer.
+    static constexpr int kSlots = kLayerCount + 1;
+    static int Slot(int layer) { return layer >= 0 && layer < kLayerCount ? layer : kLayerCount; }
+    // The slots that a collider in `slot` collides with, one bit each.
+    uint64_t SlotsMet(int slot) const {
+        constexpr uint64_t outOfRange = uint64_t{1} << kLayerCount;
+        if (slot == kLayerCount) return (outOfRange << 1) - 1;
+        return rows[static_cast<size_t>(slot)] | outOfRange;
     }
     void Set(int a, int b, bool collide) {
         if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
@@ -82,6 +96,7 @@ public:
             if (C* c = all_[i]; c && c->IsLive()) visit(*c);
     }
     int contactCount() const { return static_cast<int>(contacts_.size()); }
+    int candidateCount() const { return candidates_; }
     int liveCount() const {
         int n = 0;
         ForEachLive([&n](C&) { n++; });
@@ -94,6 +109,7 @@ public:
         Compact();
         if (all_.empty() && contacts_.empty()) {  // nothing to gather, no contact to end
             entries_.clear();
+            candidates_ = 0;
             return;
         }
         Gather();
@@ -114,6 +130,7 @@ private:
         Bounds box;
         const Object* object;
         int layer;
+        int slot;  // LayerMatrix::Slot(layer)
         bool trigger;
         // the body, looked up only for overlapping pairs
         mutable const Rigidbody* body = nullptr;
@@ -149,7 +166,8 @@ private:
         entries_.clear();
         for (C* c : all_) {
             if (!c || !c->IsLive()) continue;
-            Entry e{c, c->worldShape(), {}, &c->object(), c->object().layer, c->isTrigger};
+            const int layer = c->object().layer;
+            Entry e{c, c->worldShape(), {}, &c->object(), layer, LayerMatrix::Slot(layer), c->isTrigger};
             e.box = e.shape.bounds();
             entries_.push_back(e);
         }
@@ -159,6 +177,7 @@ private:
 
     void FindOverlaps(const LayerMatrix& layers) {
         now_.clear();
+        candidates_ = 0;
         const size_t n = entries_.size();
         if (n < 2) return;
         // Sweep along the axis with the widest spread of centres.
@@ -204,9 +223,14 @@ private:
             order_[k] = sweep_[k].entry;
             lastSerials_[k] = entries_[k].collider->physicsSlot.serial;
         }
-        // Two open lists: a trigger is tested against both, a solid only against triggers.
-        openTriggers_.clear();
-        openSolids_.clear();
+        // Open lists per layer slot and kind: a trigger meets the triggers and the solids of
+        // the layers its own collides with, a solid only their triggers. A list is pruned when
+        // it is met; one that nothing meets only grows until the step ends.
+        for (int s = 0; s < LayerMatrix::kSlots; ++s) {
+            openTriggers_[static_cast<size_t>(s)].clear();
+            openSolids_[static_cast<size_t>(s)].clear();
+        }
+        uint64_t triggersOpen = 0, solidsOpen = 0;  // slots whose list holds something
         auto visit = [&](std::vector<SweepItem>& open, const SweepItem& item) {
             for (size_t k = 0; k < open.size();) {
                 if (open[k].hi < item.lo) {  // closed: it ends before this one starts
@@ -220,16 +244,33 @@ private:
                 ++k;
             }
         };
+        auto visitAll = [&](std::array<std::vector<SweepItem>, LayerMatrix::kSlots>& lists, uint64_t& open,
+                            uint64_t slots, const SweepItem& item) {
+            for (uint64_t bits = slots & open; bits != 0; bits &= bits - 1) {
+                const int s = std::countr_zero(bits);
+                visit(lists[static_cast<size_t>(s)], item);
+                if (lists[static_cast<size_t>(s)].empty()) open &= ~(uint64_t{1} << s);
+            }
+        };
         for (const SweepItem& item : sweep_) {
-            const bool trigger = entries_[item.entry].trigger;
-            visit(openTriggers_, item);
-            if (trigger) visit(openSolids_, item);
-            (trigger ? openTriggers_ : openSolids_).push_back(item);
+            const Entry& e = entries_[item.entry];
+            const uint64_t met = layers.SlotsMet(e.slot);
+            visitAll(openTriggers_, triggersOpen, met, item);
+            if (e.trigger) visitAll(openSolids_, solidsOpen, met, item);
+            const uint64_t own = uint64_t{1} << e.slot;
+            if (e.trigger) {
+                openTriggers_[static_cast<size_t>(e.slot)].push_back(item);
+                triggersOpen |= own;
+            } else {
+                openSolids_[static_cast<size_t>(e.slot)].push_back(item);
+                solidsOpen |= own;
+            }
         }
         std::sort(now_.begin(), now_.end(), [](const Pair& p, const Pair& q) { return p.key < q.key; });
     }
 
     void Test(const Entry& x, const Entry& y, const LayerMatrix& layers) {
+        candidates_++;
         if (x.object == y.object || !layers.Collide(x.layer, y.layer)) return;
         if (!shapes::Overlap(x.shape, y.shape)) return;
         if (const Rigidbody* body = x.Body(); body && body == y.Body()) return;
@@ -302,10 +343,12 @@ private:
     std::vector<Pair> contacts_;  // current pairs, sorted by key
     // scratch of the step, kept for its capacity
     std::vector<Entry> entries_;
-    std::vector<SweepItem> sweep_, openTriggers_, openSolids_;
+    std::vector<SweepItem> sweep_;
+    std::array<std::vector<SweepItem>, LayerMatrix::kSlots> openTriggers_, openSolids_;
     std::vector<int> order_;             // last step's sweep order, as entry indices
     std::vector<uint32_t> lastSerials_;  // last step's live colliders, by serial
     int lastAxis_ = -1;
+    int candidates_ = 0;  // pairs the last step's broad phase passed on
     std::vector<Pair> now_;
     std::vector<Event> events_;
 };

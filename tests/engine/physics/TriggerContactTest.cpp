@@ -287,6 +287,28 @@ TEST_F(TriggerContactTest, ARotatedTwoDimensionalBoxTurnsWithTheObject) {
     EXPECT_FALSE(box->OverlapPoint({0.9f, 0.9f}));  // inside the square, outside the diamond
 }
 
+TEST_F(TriggerContactTest, ACrowdOnALayerThatIgnoresItselfMeetsOnlyTheLayersItTouches) {
+    // Two thousand triggers in one line on a layer that ignores itself, all overlapping each
+    // other and a zone on the default layer; one more on a layer that ignores the zone's. The
+    // broad phase passes on only the crowd's pairs with the zone, not the two million among it.
+    constexpr int kCrowd = 2000, kCrowdLayer = 9, kAloofLayer = 10;
+    engine::Physics::IgnoreLayerCollision(kCrowdLayer, kCrowdLayer);
+    engine::Physics::IgnoreLayerCollision(kAloofLayer, 0);
+    gLog = nullptr;
+    Sphere("Zone", {5, 0, 0}, true, 20);
+    for (int i = 0; i < kCrowd; ++i) Sphere("E" + std::to_string(i), {i * 0.005f, 0, 0}, true)->layer = kCrowdLayer;
+    Sphere("Aloof", {5, 0, 0}, true, 20)->layer = kAloofLayer;
+    FixedStep();
+    EXPECT_EQ(engine::Physics::contactCount(), kCrowd + kCrowd);  // each with the zone and with the aloof one
+    EXPECT_EQ(engine::Physics::candidatePairCount(), kCrowd + kCrowd);
+    // A disabled or hidden collider takes no part.
+    objects["Zone"]->GetComponent<Collider>()->SetEnabled(false);
+    objects["Aloof"]->SetActive(false);
+    FixedStep();
+    EXPECT_EQ(engine::Physics::contactCount(), 0);
+    EXPECT_EQ(engine::Physics::candidatePairCount(), 0);
+}
+
 TEST_F(TriggerContactTest, AThousandCollidersFindExactlyTheOverlappingPairs) {
     // A row of triggers each overlapping only its right-hand neighbour.
     for (int i = 0; i < 1000; ++i) Sphere("S" + std::to_string(i), {i * 0.9f, 0, (i % 2) * 0.1f}, true);
@@ -362,6 +384,59 @@ TEST_F(BroadPhaseTest, FindsTheSamePairsAsTestingEveryPair) {
         engine::Runtime::Step(0.02f);
         EXPECT_EQ(found, expected) << "seed " << seed;
         EXPECT_EQ(engine::Physics::contactCount(), static_cast<int>(expected.size())) << "seed " << seed;
+        EXPECT_FALSE(expected.empty()) << "seed " << seed;
+    }
+}
+
+TEST_F(BroadPhaseTest, FindsTheSamePairsAsTestingEveryPairAcrossLayers) {
+    // Layers that ignore themselves, each other or nothing, and layers out of range (which
+    // collide with every layer): the pairs are those of every pair test that the layers allow.
+    struct Recorder : engine::Component {
+        std::set<std::pair<const Collider*, const Collider*>>* pairs = nullptr;
+        void OnTriggerEnter(Collider& other) override {
+            for (auto* mine : object().GetComponents<Collider>()) pairs->insert(std::minmax<const Collider*>(mine, &other));
+        }
+    };
+    const int kLayers[] = {0, 3, 4, 7, 31, 40, -1};
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        engine::Runtime::Reset();
+        engine::Random::InitState(seed);
+        engine::Physics::IgnoreLayerCollision(3, 3);
+        engine::Physics::IgnoreLayerCollision(3, 4);
+        engine::Physics::IgnoreLayerCollision(7, 0);
+        engine::Physics::IgnoreLayerCollision(31, 31);
+        std::set<std::pair<const Collider*, const Collider*>> found;
+        std::vector<Collider*> all;
+        for (int i = 0; i < 150; ++i) {
+            Object* o = Object::Create("C" + std::to_string(i));
+            o->layer = kLayers[engine::Random::Range(0, 7)];
+            // Along one line, as a crowd walks a path.
+            o->transform().SetPosition({engine::Random::Range(-10.0f, 10.0f), 0, engine::Random::Range(-0.5f, 0.5f)});
+            Collider* c = nullptr;
+            if (engine::Random::Value() < 0.5f) {
+                auto* sphere = o->AddComponent<engine::SphereCollider>();
+                sphere->radius = engine::Random::Range(0.2f, 1.5f);
+                c = sphere;
+            } else {
+                auto* box = o->AddComponent<engine::BoxCollider>();
+                box->size = {engine::Random::Range(0.2f, 3.0f), 1, 1};
+                c = box;
+            }
+            c->isTrigger = engine::Random::Value() < 0.6f;
+            o->AddComponent<Recorder>()->pairs = &found;
+            all.push_back(c);
+        }
+        std::set<std::pair<const Collider*, const Collider*>> expected;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                const int a = all[i]->object().layer, b = all[j]->object().layer;
+                const bool inRange = a >= 0 && a < 32 && b >= 0 && b < 32;
+                if ((all[i]->isTrigger || all[j]->isTrigger) && (!inRange || !engine::Physics::GetIgnoreLayerCollision(a, b)) &&
+                    engine::shapes::Overlap(all[i]->worldShape(), all[j]->worldShape()))
+                    expected.insert(std::minmax<const Collider*>(all[i], all[j]));
+            }
+        engine::Runtime::Step(0.02f);
+        EXPECT_EQ(found, expected) << "seed " << seed;
         EXPECT_FALSE(expected.empty()) << "seed " << seed;
     }
 }
