@@ -15,6 +15,7 @@
 #include "combat/EnemySpawner.h"
 #include "combat/CapturedEnemy.h"
 #include "combat/PlayerInventory.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -41,7 +42,20 @@ constexpr int kTurrets = 100;
 // path at once and, when `defended`, kTurrets grown plants firing at them.
 class DefendedGarden {
 public:
-    DefendedGarden(int enemies, bool defended) {
+    // The garden of the last run when it is the same wave and still stands, else a new one:
+    // the library calls a benchmark more than once, and filling the path takes one frame an
+    // enemy (a minute at 10,000), so the wave is set up once per size.
+    static DefendedGarden& Get(int enemies, bool defended) {
+        static DefendedGarden* current = nullptr;  // never deleted at exit, when the world may be gone
+        if (!current || current->enemies_ != enemies || current->defended_ != defended || !current->spawnerLive_) {
+            delete current;
+            current = nullptr;
+            current = new DefendedGarden(enemies, defended);
+        }
+        return *current;
+    }
+
+    DefendedGarden(int enemies, bool defended) : enemies_(enemies), defended_(defended) {
         app::DriverOptions options;
         options.headless = true;
         app::Driver::SetUp(options);
@@ -55,6 +69,7 @@ public:
         // walk of `enemies` frames keeps `enemies` on the path. They cannot die, so the count
         // holds while the turrets hit them.
         spawner = Object::FindObjectOfType<EnemySpawner>();
+        spawnerLive_ = spawner;
         const int kinds = static_cast<int>(spawner->enemyPrefabs.size());
         spawner->poolSizePerType = enemies / kinds + 2;
         spawner->spawnDelay = kFrame * 0.5f;
@@ -99,11 +114,14 @@ private:
     }
 
     EnemySpawner* spawner = nullptr;
+    engine::Handle<EnemySpawner> spawnerLive_;  // missing once another benchmark reset the world
+    int enemies_;
+    bool defended_;
 };
 
 void BM_GardenDefenceFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    DefendedGarden garden(enemies, true);
+    DefendedGarden& garden = DefendedGarden::Get(enemies, true);
     for (auto _ : state) engine::Runtime::Step(kFrame);
     state.counters["walking"] = garden.Walking();
     state.counters["registered"] = static_cast<double>(EnemyRegistry::activeEnemies.size());
@@ -121,7 +139,7 @@ BENCHMARK(BM_GardenDefenceFrame)
 // is the defence's share of the frame.
 void BM_UndefendedWaveFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    DefendedGarden garden(enemies, false);
+    DefendedGarden& garden = DefendedGarden::Get(enemies, false);
     for (auto _ : state) engine::Runtime::Step(kFrame);
     state.counters["walking"] = garden.Walking();
 }

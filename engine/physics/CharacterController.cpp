@@ -56,7 +56,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     auto& state = detail::Physics();
     const int myLayer = object().layer;
     std::vector<WorldShape> solids;
-    state.colliders.ForEachLive([&](Collider& c) {
+    state.colliders.ForEachLive(true, [&](Collider& c) {
         if (&c == this || c.isTrigger || !state.layers.Collide(myLayer, c.object().layer)) return;
         if (c.transform().IsChildOf(self)) return;  // the character's own body parts
         WorldShape shape = c.worldShape();

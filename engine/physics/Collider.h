@@ -24,7 +24,8 @@ class ColliderSet;
 struct PhysicsSlot {
     uint32_t serial = 0;   // creation order: the deterministic order of contacts and queries
     size_t index = 0;      // position in the set's list
-    int contacts = 0;      // current trigger contacts
+    int contacts = 0;      // pairs in the contact list, dropped ones included until the next step
+    uint32_t generation = 0;  // bumped when it stops taking part: its pairs of before are over
 };
 }  // namespace detail
 

@@ -80,7 +80,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     bool found = false;
     RaycastHit best;
     best.distance = maxDistance;
-    detail::Physics().colliders.ForEachLive([&](Collider& c) {
+    detail::Physics().colliders.ForEachLive(!triggers, [&](Collider& c) {
         if (!Counts(c, layerMask, triggers)) return;
         RaycastHit h;
         if (!c.Raycast(unit, h, best.distance)) return;
@@ -103,7 +103,7 @@ bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTr
     const Bounds box = sphere.bounds();
     const bool triggers = HitsTriggers(query);
     bool any = false;
-    detail::Physics().colliders.ForEachLive([&](Collider& c) {
+    detail::Physics().colliders.ForEachLive(!triggers, [&](Collider& c) {
         if (any || !Counts(c, layerMask, triggers)) return;
         WorldShape shape = c.worldShape();
         any = shape.bounds().Intersects(box) && shapes::Overlap(shape, sphere);
@@ -116,7 +116,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
     const Bounds box = sphere.bounds();
     const bool triggers = HitsTriggers(query);
     std::vector<Collider*> out;
-    detail::Physics().colliders.ForEachLive([&](Collider& c) {
+    detail::Physics().colliders.ForEachLive(!triggers, [&](Collider& c) {
         if (!Counts(c, layerMask, triggers)) return;
         WorldShape shape = c.worldShape();
         if (shape.bounds().Intersects(box) && shapes::Overlap(shape, sphere)) out.push_back(&c);

@@ -65,37 +65,52 @@ public:
         all_.push_back(c);
     }
     void Remove(C* c) {
-        Drop(c);
+        // Its memory goes: no pair may keep pointing at it.
+        if (c->physicsSlot.contacts > 0) {
+            std::erase_if(contacts_, [c](const Pair& p) {
+                if (p.a != c && p.b != c) return false;
+                p.a->physicsSlot.contacts--;
+                p.b->physicsSlot.contacts--;
+                return true;
+            });
+        }
         size_t i = c->physicsSlot.index;
         if (i < all_.size() && all_[i] == c) {
             all_[i] = nullptr;
             holes_++;
         }
     }
-    // The collider stops taking part: its pairs end without an exit.
+    // The collider stops taking part: its pairs end without an exit. They leave the list at
+    // the next step (a crowd switching colliders off costs no pass over the list each).
     void Drop(C* c) {
         if (c->physicsSlot.contacts == 0) return;
-        std::erase_if(contacts_, [c](const Pair& p) {
-            if (p.a != c && p.b != c) return false;
-            p.a->physicsSlot.contacts--;
-            p.b->physicsSlot.contacts--;
-            return true;
-        });
+        c->physicsSlot.generation++;
+        dropped_ = true;
     }
     void Clear() {
         for (auto& p : contacts_) p.a->physicsSlot.contacts = p.b->physicsSlot.contacts = 0;
         contacts_.clear();
+        dropped_ = false;
     }
 
     // --- reading
     // Every live collider, in creation order.
     template <class F>
     void ForEachLive(F&& visit) const {
+        ForEachLive(false, visit);
+    }
+    // The same without the triggers when `solidOnly`: they are left out before their
+    // objects are looked at.
+    template <class F>
+    void ForEachLive(bool solidOnly, F&& visit) const {
         const size_t count = all_.size();
         for (size_t i = 0; i < count; ++i)
-            if (C* c = all_[i]; c && c->IsLive()) visit(*c);
+            if (C* c = all_[i]; c && !(solidOnly && c->isTrigger) && c->IsLive()) visit(*c);
     }
-    int contactCount() const { return static_cast<int>(contacts_.size()); }
+    int contactCount() const {
+        if (!dropped_) return static_cast<int>(contacts_.size());
+        return static_cast<int>(std::count_if(contacts_.begin(), contacts_.end(), [](const Pair& p) { return !Gone(p); }));
+    }
     int candidateCount() const { return candidates_; }
     int liveCount() const {
         int n = 0;
@@ -123,7 +138,12 @@ private:
         uint64_t key;  // (lower serial << 32) | higher serial
         C* a;          // created first
         C* b;
+        uint32_t generationA, generationB;  // the colliders' when the pair was found
     };
+    // Dropped since it was found (a collider of it stopped taking part).
+    static bool Gone(const Pair& p) {
+        return p.generationA != p.a->physicsSlot.generation || p.generationB != p.b->physicsSlot.generation;
+    }
     struct Entry {
         C* collider;
         WorldShape shape;
@@ -277,10 +297,20 @@ private:
         const Entry& first = x.collider->physicsSlot.serial < y.collider->physicsSlot.serial ? x : y;
         const Entry& second = &first == &x ? y : x;
         uint64_t key = static_cast<uint64_t>(first.collider->physicsSlot.serial) << 32 | second.collider->physicsSlot.serial;
-        now_.push_back({key, first.collider, second.collider});
+        now_.push_back({key, first.collider, second.collider, first.collider->physicsSlot.generation,
+                        second.collider->physicsSlot.generation});
     }
 
     void Diff() {
+        if (dropped_) {  // dropped pairs end without an exit
+            std::erase_if(contacts_, [](const Pair& p) {
+                if (!Gone(p)) return false;
+                p.a->physicsSlot.contacts--;
+                p.b->physicsSlot.contacts--;
+                return true;
+            });
+            dropped_ = false;
+        }
         events_.clear();
         std::vector<Event> enters, stays;
         auto event = [](const Pair& p, ContactPhase phase) {
@@ -349,6 +379,7 @@ private:
     std::vector<uint32_t> lastSerials_;  // last step's live colliders, by serial
     int lastAxis_ = -1;
     int candidates_ = 0;  // pairs the last step's broad phase passed on
+    bool dropped_ = false;  // the contact list holds pairs dropped since the last step
     std::vector<Pair> now_;
     std::vector<Event> events_;
 };
