@@ -1,13 +1,14 @@
 #include "scenes/GamePlayCombat.h"
 
-#include <any>
 #include <memory>
 #include <string>
 
 #include "combat/BaseSlot.h"
 #include "combat/CapturedEnemy.h"
+#include "combat/EnemyBatSwing.h"
 #include "combat/EnemyHealth.h"
 #include "combat/EnemySpawner.h"
+#include "combat/FollowCamera.h"
 #include "combat/PlayerInventory.h"
 #include "combat/AttackSimpleAddon.h"
 #include "combat/ThirdPersonController.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -59,41 +59,6 @@ constexpr Vector3 kGroundSize{80, 1, 80};
 constexpr float kSwingEvery = 2.0f;
 constexpr float kSwingAt = 1.2f;
 constexpr float kSwingLength = 0.3f;
-
-// The follow camera: keeps its offset from the camera target, turned by the
-// target's yaw and pitch, and looks down by its own pitch on top. At the
-// target's rest pose it stays where the scene put it.
-class FollowCamera : public engine::Component {
-public:
-    engine::Handle<engine::Transform> target;
-    Vector3 offset;         // from the target, in the target's unturned frame
-    float basePitch = 0.0f;
-
-    void OnLateUpdate() override {
-        if (!target) return;
-        Vector3 angles = target->eulerAngles();
-        engine::Quaternion turn = engine::Quaternion::Euler(angles.x, angles.y, 0.0f);
-        transform().SetPosition(target->position() + turn * offset);
-        transform().SetRotation(engine::Quaternion::Euler(angles.x + basePitch, angles.y, 0.0f));
-    }
-};
-
-// The enemy's bat swing, driven by the timed events of its walk animation.
-class EnemyBatSwing : public engine::Component {
-public:
-    engine::Handle<engine::Collider> bat;
-
-    void OnCreate() override {
-        RegisterMessage("BatSwingStart", [this](const std::any&) { Swing(true); });
-        RegisterMessage("BatSwingEnd", [this](const std::any&) { Swing(false); });
-    }
-    void OnDisable() override { Swing(false); }
-
-private:
-    void Swing(bool on) {
-        if (bat) bat->SetEnabled(on);
-    }
-};
 
 struct KindLook {
     Color body;

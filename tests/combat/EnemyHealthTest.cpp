@@ -1,14 +1,17 @@
 // Enemy health: hits, rounding of real damage, the bar, death into capture
-// once per activation, and the registry of targetable enemies.
+// once per activation, and the registry of targetable enemies; the bat swing
+// of an enemy's walk.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "combat/EnemyBatSwing.h"
 #include "combat/EnemyHealth.h"
 #include "combat/EnemyRegistry.h"
 #include "combat/PlayerInventory.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
 #include "tests/combat/CombatTest.h"
 
 namespace {
@@ -130,6 +133,45 @@ TEST_F(EnemyHealthTest, RegistryKeepsOrderAndIgnoresDuplicatesAndMissing) {
     EnemyRegistry::Prune();
     ASSERT_EQ(EnemyRegistry::activeEnemies.size(), 1u);
     EXPECT_EQ(EnemyRegistry::activeEnemies[0].get(), c);
+}
+
+// --- the bat swing
+
+class EnemyBatSwingTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        enemy = Object::Create("Zorblin");
+        bat = Object::Create("enemyBat", &enemy->transform())->AddComponent<engine::BoxCollider>();
+        bat->isTrigger = true;
+        bat->SetEnabled(false);
+        enemy->AddComponent<EnemyBatSwing>()->bat = bat;
+        Frames(1);
+    }
+    Object* enemy = nullptr;
+    engine::BoxCollider* bat = nullptr;
+};
+
+TEST_F(EnemyBatSwingTest, TheWalksEventsMakeTheBatLiveForTheSwingOnly) {
+    enemy->SendMessage("BatSwingStart");
+    EXPECT_TRUE(bat->enabled());
+    enemy->SendMessage("BatSwingEnd");
+    EXPECT_FALSE(bat->enabled());
+}
+
+TEST_F(EnemyBatSwingTest, AnEnemySwitchedOffMidSwingComesBackWithItsBatOff) {
+    // A pooled enemy that left the path mid-swing must not walk back in with a live bat.
+    enemy->SendMessage("BatSwingStart");
+    enemy->SetActive(false);
+    enemy->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(bat->enabled());
+}
+
+TEST_F(EnemyBatSwingTest, WithoutABatTheEventsDoNothing) {
+    enemy->GetComponent<EnemyBatSwing>()->bat = nullptr;
+    enemy->SendMessage("BatSwingStart");
+    EXPECT_FALSE(bat->enabled());
 }
 
 }  // namespace

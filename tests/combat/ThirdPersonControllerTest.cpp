@@ -1,13 +1,14 @@
 // The third-person controller: its maths as tables (the rounding of the
 // speed, the smooth-damped turn, ClampAngle, the jump velocity), and a small
 // world for the ground check, jumping, falling, moving relative to the
-// camera and the camera step.
+// camera and the camera step; the follow camera that tracks the camera target.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "combat/FollowCamera.h"
 #include "combat/ThirdPersonController.h"
 #include "combat/VelkorInputs.h"
 #include "engine/animation/Animator.h"
@@ -320,6 +321,64 @@ TEST_F(ThirdPersonControllerTest, TheGroundCheckIsASphereJustAboveTheFeet) {
         EXPECT_EQ(controller->Grounded, c.grounded);
         EXPECT_EQ(animator->GetBool("Grounded"), c.grounded);
     }
+}
+
+// --- the follow camera
+
+class FollowCameraTest : public enginetest::EngineTest {};
+
+struct FollowCase {
+    const char* name;
+    Vector3 targetEuler;  // the camera target's pitch and yaw
+    Vector3 position;     // where the camera then stands
+    Vector3 euler;        // and how it is turned
+};
+
+TEST_F(FollowCameraTest, TheFollowCameraKeepsItsOffsetTurnedByTheTargetAndLooksDownOnTop) {
+    // The target 1.4 above the origin, the camera 10 behind it and 2 above, looking down by 30.
+    const FollowCase cases[] = {
+        {"RestPose", {0, 0, 0}, {0, 3.4f, -10}, {30, 0, 0}},
+        {"TurnedRight", {0, 90, 0}, {-10, 3.4f, 0}, {30, 90, 0}},
+        {"TurnedAround", {0, 180, 0}, {0, 3.4f, 10}, {30, 180, 0}},
+    };
+    for (const FollowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* target = Object::Create("VistrelCameraTarget");
+        target->transform().SetPosition({0, 1.4f, 0});
+        target->transform().SetEulerAngles(c.targetEuler);
+        auto* camera = Object::Create("MainCamera");
+        auto* follow = camera->AddComponent<FollowCamera>();
+        follow->target = &target->transform();
+        follow->offset = {0, 2, -10};
+        follow->basePitch = 30;
+        Frames(1);
+        Vector3 at = camera->transform().position();
+        Vector3 turn = camera->transform().eulerAngles();
+        EXPECT_NEAR(at.x, c.position.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.position.y, 1e-3f);
+        EXPECT_NEAR(at.z, c.position.z, 1e-3f);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(turn.x, c.euler.x), 0, 1e-2f);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(turn.y, c.euler.y), 0, 1e-2f);
+        Object::Destroy(target);
+        Object::Destroy(camera);
+        Frames(1);
+    }
+}
+
+TEST_F(FollowCameraTest, TheFollowCameraAddsTheTargetsPitchToItsOwn) {
+    auto* target = Object::Create("VistrelCameraTarget");
+    target->transform().SetEulerAngles({20, 0, 0});  // looking down by 20
+    auto* camera = Object::Create("MainCamera");
+    auto* follow = camera->AddComponent<FollowCamera>();
+    follow->target = &target->transform();
+    follow->offset = {0, 0, -10};
+    follow->basePitch = 30;
+    Frames(1);
+    // Pitched down, the offset behind the target swings up and over.
+    Vector3 at = camera->transform().position();
+    EXPECT_NEAR(at.y, 10 * std::sin(20 * engine::Mathf::Deg2Rad), 1e-3f);
+    EXPECT_NEAR(at.z, -10 * std::cos(20 * engine::Mathf::Deg2Rad), 1e-3f);
+    EXPECT_NEAR(camera->transform().eulerAngles().x, 50, 1e-2f);
 }
 
 }  // namespace
