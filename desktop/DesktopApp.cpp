@@ -179,7 +179,8 @@ void DesktopApp::Frame(float dt) {
     s_->audio.Queue(dt);
     SDL_ShowCursor(engine::Cursor::visible() ? SDL_ENABLE : SDL_DISABLE);
     s_->figures = {Seconds(t1 - t0) - s_->drawSeconds, s_->drawSeconds, s_->world.drawnRenderers(),
-                   s_->ui.drawnElements(), s_->world.drawCalls(), s_->world.triangles()};
+                   s_->ui.drawnElements(), s_->world.drawCalls(), s_->world.triangles(),
+                   s_->painter.drawCalls(), s_->painter.quads()};
 }
 
 DesktopApp*& DesktopApp::Drawing() {

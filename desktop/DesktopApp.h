@@ -74,6 +74,7 @@ public:
         double stepSeconds = 0, drawSeconds = 0;
         int renderers = 0, uiElements = 0;
         int drawCalls = 0, triangles = 0;  // of the world pass
+        int uiDrawCalls = 0, uiQuads = 0;  // of the 2D pass (UI, kit, ads)
     };
     Figures figures() const;
 

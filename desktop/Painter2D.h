@@ -1,12 +1,17 @@
 #pragma once
 // The 2D pass: shapes and text in screen pixels (origin bottom-left), drawn
-// over the world in the order asked. Text is rendered with SDL_ttf in the
-// DejaVu Sans font and kept as textures while it stays on screen.
+// over the world in the order asked. Shapes queue up as quads in one vertex
+// buffer and draw together at End (or Flush), one draw call for the lot: the
+// quads keep their order inside it, so what was asked last is on top. Text is
+// rendered with SDL_ttf in the DejaVu Sans font once per distinct label and
+// kept in one glyph atlas texture while it stays on screen; a label too big
+// for the atlas gets a texture of its own, and only there does the pass split.
 
 #include <cstdint>
-#include <tuple>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "desktop/Gl.h"
 #include "desktop/Icons.h"
@@ -19,8 +24,11 @@ namespace desktop {
 
 class Painter2D {
 public:
+    // The atlas's side in texels unless Init is told otherwise.
+    static constexpr int kAtlasSide = 2048;
+
     // --- set-up (needs the GL context current); false with `error` set
-    bool Init(std::string& error);
+    bool Init(std::string& error, int atlasSide = kAtlasSide);
     // Loads the font; false (and text is not drawn) when no font file is found.
     bool LoadFont(std::string& error);
     void Shutdown();
@@ -28,6 +36,9 @@ public:
 
     // --- one frame: Begin, then any shapes and texts, then End
     void Begin(int width, int height);
+    // Draws what is queued. Anything else drawing into the frame between Begin and
+    // End calls this first and Restore after.
+    void Flush();
     // Sets the 2D drawing state again after something else drew in between (same frame).
     void Restore();
     float width() const { return static_cast<float>(width_); }
@@ -44,7 +55,11 @@ public:
     engine::Vector2 MeasureWrapped(const std::string& text, float pixelSize, float wrapWidth, bool bold = false);
     void End();
 
-    int textTextures() const { return static_cast<int>(texts_.size()); }
+    // --- figures
+    int textTextures() const { return static_cast<int>(texts_.size()); }  // labels kept
+    int64_t textsRendered() const { return rendered_; }  // labels SDL_ttf has rendered so far
+    int drawCalls() const { return lastDrawCalls_; }     // of the last frame's 2D pass
+    int quads() const { return lastQuads_; }
 
 private:
     struct TextKey {
@@ -57,18 +72,44 @@ private:
         }
     };
     struct TextTexture {
-        GLuint texture = 0;
+        GLuint texture = 0;  // a texture of its own, or 0: a place in the atlas
+        int x = 0, y = 0;    // in the atlas
         int width = 0, height = 0;
         int64_t lastFrame = 0;
+        std::vector<uint8_t> coverage;  // kept for the atlas's repacking (atlas labels only)
     };
+    struct Vertex {
+        float corner[2];
+        float rect[4];
+        float color[4];
+        float detail[4];
+        float tex[4];     // where the quad's texels are: origin and size, 0..1
+        float params[2];  // shape, fill
+    };
+    struct Run {  // quads drawn with one texture bound
+        GLuint texture;
+        size_t first, count;
+    };
+
     TTF_Font* Font(int pixelSize, bool bold);
     const TextTexture* TextureFor(const TextKey& key);
-    void Quad(const engine::Rect& rect, engine::Color color, Shape shape, engine::Color detail, float fill);
+    // A place in the atlas for a label w x h (false: the atlas is too small for it).
+    bool Place(int w, int h, int& x, int& y);
+    void Repack();
+    void Upload(const TextTexture& t);
+    void Quad(const engine::Rect& rect, engine::Color color, Shape shape, engine::Color detail, float fill,
+              GLuint texture = 0, const float* tex = nullptr);
 
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-    GLint uRect_ = -1, uScreen_ = -1, uShape_ = -1, uColor_ = -1, uDetail_ = -1, uFill_ = -1, uTex_ = -1;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
+    GLint uScreen_ = -1, uTex_ = -1;
+    int atlasSide_ = kAtlasSide;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;  // the atlas's open shelf
+    size_t indexQuads_ = 0;                          // quads the index buffer covers
     int width_ = 1, height_ = 1;
-    int64_t frame_ = 0;
+    int64_t frame_ = 0, rendered_ = 0;
+    int drawCalls_ = 0, quads_ = 0, lastDrawCalls_ = 0, lastQuads_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
     std::string fontPath_, boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;

@@ -76,5 +76,7 @@ int main(int argc, char** argv) {
                 step * 1000 / frames, draw * 1000 / frames, (wall - step - draw) * 1000 / frames);
     std::printf("  %d grown plants; last frame: %d shapes, %d draw calls, %d triangles\n", grown,
                 app.figures().renderers, app.figures().drawCalls, app.figures().triangles);
+    std::printf("  2D pass of the last frame: %d quads in %d draw calls\n", app.figures().uiQuads,
+                app.figures().uiDrawCalls);
     return 0;
 }
