@@ -404,9 +404,10 @@ const Painter2D::TextTexture* Painter2D::TextureFor(const TextKey& key) {
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
 
-    if (!Place(t.width, t.height, t.x, t.y)) {
-        Repack();
-        if (!Place(t.width, t.height, t.x, t.y)) {
+    const bool fits = t.width < atlasSide_ && t.height < atlasSide_;
+    if (!fits || !Place(t.width, t.height, t.x, t.y)) {
+        if (fits) Repack();  // which draws what is queued: only for a label that will fit
+        if (!fits || !Place(t.width, t.height, t.x, t.y)) {
             // Bigger than the atlas: a texture of its own (the pass splits around it).
             glGenTextures(1, &t.texture);
             glBindTexture(GL_TEXTURE_2D, t.texture);
