@@ -132,7 +132,8 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
 
-    // --- reading
+    // --- liveness: IsMissing() once the target is destroyed, or when there never was
+    // one; `if (handle)` is its opposite.
     T* get() const { return (token_ && token_->alive) ? ptr_ : nullptr; }
     bool IsMissing() const { return get() == nullptr; }
     explicit operator bool() const { return get() != nullptr; }
@@ -147,7 +148,9 @@ public:
     bool operator==(const T* other) const {
         return other ? token_ && token_.get() == static_cast<const Lifetime*>(other)->PeekLifeToken() : !token_;
     }
-    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    // Refused: against nullptr it would have to mean either "missing" or "the empty
+    // handle", and a stale handle is the one but not the other. Ask IsMissing().
+    bool operator==(std::nullptr_t) const = delete;
     // The raw target even when destroyed; only for identity comparisons.
     const T* Identity() const { return ptr_; }
 

@@ -62,6 +62,13 @@ TEST_F(HandleTest, AStaleHandleDiffersFromANewObjectAtTheSameAddress) {
     EXPECT_TRUE(fresh == second);
     EXPECT_TRUE(stale == stale);
     EXPECT_TRUE(stale.IsMissing());
+    EXPECT_FALSE(stale == engine::Handle<Reused>());  // missing, yet not the empty handle
 }
+
+// Comparing with nullptr could mean either of the two above; it does not compile.
+template <class H>
+concept NullComparable = requires(const H& h) { h == nullptr; };
+static_assert(!NullComparable<engine::Handle<Reused>>);
+static_assert(!NullComparable<engine::Handle<Object>>);
 
 }  // namespace
