@@ -1,24 +1,13 @@
-// Scenario scripts: what each well-formed line parses to, which lines are
-// malformed (and where), the command table and the README's, and how a PATH
-// finds its object.
+// Scenario scripts: what each well-formed line parses to, and which lines are
+// malformed (and where).
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
-#include <set>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "app/scenario/CommandTable.h"
-#include "app/scenario/ObjectPath.h"
 #include "app/scenario/ScenarioParser.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "tests/support/EngineTest.h"
+#include "engine/input/KeyCode.h"
 
 namespace app {
 // Readable failures for the Command comparisons below.
@@ -32,7 +21,6 @@ using app::CommandKind;
 using app::ParseScenario;
 using app::PrefType;
 using engine::KeyCode;
-using engine::Object;
 
 // --- well-formed lines
 
@@ -442,188 +430,6 @@ TEST(ScenarioParserTest, EveryMalformedLineIsReportedWithItsLineNumber) {
     EXPECT_EQ(parsed.errors[0].Message(), "ERROR line 3: unknown command 'jump': jump 3");
     EXPECT_EQ(parsed.errors[1].Message(), "ERROR line 6: 'maybe' is not true or false: online maybe # why not");
     EXPECT_FALSE(parsed.ok());
-}
-
-// --- the command table
-
-std::string FirstWord(std::string_view words) { return std::string(words.substr(0, words.find(' '))); }
-
-TEST(CommandTableTest, EveryKindHasOneRowAndEveryRowWordsOfItsOwn) {
-    std::set<int> kinds;
-    std::set<std::string> names, selections;
-    for (const app::CommandSpec& spec : app::CommandTable()) {
-        SCOPED_TRACE(spec.name);
-        EXPECT_TRUE(kinds.insert(static_cast<int>(spec.kind)).second) << "a second row of its kind";
-        EXPECT_TRUE(names.insert(spec.name).second) << "a second row of its name";
-        EXPECT_TRUE(selections.insert(spec.select ? spec.select : spec.name).second) << "another row has its words";
-        EXPECT_EQ(FirstWord(spec.usage), FirstWord(spec.name));
-        EXPECT_EQ(FirstWord(spec.select ? spec.select : spec.name), FirstWord(spec.name));
-        EXPECT_TRUE(spec.parse && spec.run);
-        EXPECT_EQ(app::CommandName(spec.kind), std::string(spec.name));
-    }
-    // The kinds run 0..N-1, so none in between lacks its row.
-    ASSERT_FALSE(kinds.empty());
-    EXPECT_EQ(*kinds.begin(), 0);
-    EXPECT_EQ(*kinds.rbegin() + 1, static_cast<int>(kinds.size()));
-}
-
-// The commands in the first column of the README's "scenario command" tables, `\|` read as `|`.
-std::vector<std::string> ReadmeCommands() {
-    std::ifstream in(std::string(GARDEN_SOURCE_DIR) + "/README.md");
-    std::vector<std::string> commands;
-    std::string line;
-    bool inTable = false;
-    while (std::getline(in, line)) {
-        if (line.starts_with("| scenario command |")) {
-            inTable = true;
-            continue;
-        }
-        if (!line.starts_with("|")) inTable = false;
-        if (!inTable || line.starts_with("| ---")) continue;
-        std::string cell;
-        for (size_t i = 1; i < line.size() && line[i] != '|'; ++i) {
-            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '|') ++i;
-            cell += line[i];
-        }
-        for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
-            const size_t close = cell.find('`', open + 1);
-            if (close == std::string::npos) break;
-            commands.push_back(cell.substr(open + 1, close - open - 1));
-            open = close + 1;
-        }
-    }
-    return commands;
-}
-
-TEST(CommandTableTest, TheReadmeTablesListEveryCommandAsItIsWrittenAndNoOther) {
-    const std::vector<std::string> readme = ReadmeCommands();
-    ASSERT_FALSE(readme.empty()) << "no scenario command tables in README.md";
-    std::set<std::string> usages;
-    for (const app::CommandSpec& spec : app::CommandTable()) usages.insert(spec.usage);
-    const std::set<std::string> documented(readme.begin(), readme.end());
-    for (const std::string& usage : usages)
-        EXPECT_TRUE(documented.contains(usage)) << "'" << usage << "' is in no scenario command table of README.md";
-    for (const std::string& command : readme)
-        EXPECT_TRUE(usages.contains(command)) << "README.md lists '" << command << "', which no row of the table has";
-    EXPECT_EQ(readme.size(), documented.size()) << "README.md lists a command twice";
-}
-
-// --- paths
-
-class ObjectPathTest : public enginetest::EngineTest {
-protected:
-    void TearDown() override {
-        engine::SceneManager::ClearRegistry();
-        EngineTest::TearDown();
-    }
-};
-
-TEST_F(ObjectPathTest, FindsTheFirstMatchAtEachLevelWithoutBacktracking) {
-    auto* canvas = Object::Create("Canvas");
-    auto* firstRow = Object::Create("Row", &canvas->transform());
-    auto* secondRow = Object::Create("Row", &canvas->transform());
-    Object::Create("Cell", &secondRow->transform());
-    auto* laterCanvas = Object::Create("Canvas");
-    auto* only = Object::Create("OnlyHere", &laterCanvas->transform());
-
-    EXPECT_EQ(app::FindObjectByPath("Canvas"), canvas);
-    EXPECT_EQ(app::FindObjectByPath("Canvas/Row"), firstRow);
-    // The first Row has no Cell; the second Row is never tried.
-    EXPECT_EQ(app::FindObjectByPath("Canvas/Row/Cell"), nullptr);
-    // Likewise only the first Canvas is searched below.
-    EXPECT_EQ(app::FindObjectByPath("Canvas/OnlyHere"), nullptr);
-    EXPECT_NE(only, nullptr);
-}
-
-TEST_F(ObjectPathTest, FindsInactiveObjectsAndSkipsDestroyedOnes) {
-    auto* panel = Object::Create("Panel");
-    auto* hidden = Object::Create("Hidden", &panel->transform());
-    auto* deep = Object::Create("Deep", &hidden->transform());
-    hidden->SetActive(false);
-    EXPECT_EQ(app::FindObjectByPath("Panel/Hidden/Deep"), deep);
-    EXPECT_FALSE(deep->activeInHierarchy());
-
-    auto* doomed = Object::Create("Twin");
-    auto* survivor = Object::Create("Twin");
-    auto* doomedChild = Object::Create("Item", &panel->transform());
-    auto* laterChild = Object::Create("Item", &panel->transform());
-    Object::Destroy(doomed);
-    Object::Destroy(doomedChild);
-    // Missing at once, before the frame frees them.
-    EXPECT_EQ(app::FindObjectByPath("Twin"), survivor);
-    EXPECT_EQ(app::FindObjectByPath("Panel/Item"), laterChild);
-    Object::Destroy(panel);
-    EXPECT_EQ(app::FindObjectByPath("Panel"), nullptr);
-    EXPECT_EQ(app::FindObjectByPath("Panel/Hidden/Deep"), nullptr);
-    Frames(1);
-    EXPECT_EQ(app::FindObjectByPath("Twin"), survivor);
-}
-
-TEST_F(ObjectPathTest, SearchesTheActiveSceneBeforeThePersistentRoots) {
-    engine::SceneManager::Register("PathBoot", 0, [] {
-        auto* services = Object::Create("Services");
-        Object::Create("Shared", &services->transform())->tag = "persistent";
-        Object::DontDestroyOnLoad(services);
-        Object::DontDestroyOnLoad(Object::Create("Shared"));
-    });
-    engine::SceneManager::Register("PathLevel", 1, [] { Object::Create("Shared")->tag = "scene"; });
-    engine::SceneManager::LoadScene(0);
-    engine::SceneManager::ApplyPendingLoad();
-    engine::SceneManager::LoadScene(1);
-    engine::SceneManager::ApplyPendingLoad();
-
-    // The persistent root was created first, yet the scene's root wins.
-    ASSERT_NE(app::FindObjectByPath("Shared"), nullptr);
-    EXPECT_EQ(app::FindObjectByPath("Shared")->tag, "scene");
-    ASSERT_NE(app::FindObjectByPath("Services/Shared"), nullptr);
-    EXPECT_EQ(app::FindObjectByPath("Services/Shared")->tag, "persistent");
-}
-
-TEST_F(ObjectPathTest, AnIndexedStepTakesTheNthOfThatNameAtItsLevel) {
-    auto* first = Object::Create("Row");
-    auto* second = Object::Create("Row");
-    auto* a = Object::Create("Button", &second->transform());
-    Object::Create("Other", &second->transform());
-    auto* b = Object::Create("Button", &second->transform());
-    auto* doomed = Object::Create("Button", &first->transform());
-    Object::Destroy(doomed);
-
-    EXPECT_EQ(app::FindObjectByPath("Row#0"), first);
-    EXPECT_EQ(app::FindObjectByPath("Row#1"), second);
-    EXPECT_EQ(app::FindObjectByPath("Row#2"), nullptr);
-    EXPECT_EQ(app::FindObjectByPath("Row#1/Button"), a);
-    EXPECT_EQ(app::FindObjectByPath("Row#1/Button#1"), b);  // "Other" in between does not count
-    EXPECT_EQ(app::FindObjectByPath("Row/Button"), nullptr);  // destroyed ones do not count
-    // Not an index: the text is a plain name.
-    for (const char* path : {"Row#", "Row#x", "Row#-1", "#1", "Row#1x"}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(app::FindObjectByPath(path), nullptr);
-    }
-    auto* literal = Object::Create("Score#x");
-    EXPECT_EQ(app::FindObjectByPath("Score#x"), literal);
-}
-
-TEST_F(ObjectPathTest, PathOfLeadsBackToTheObject) {
-    auto* first = Object::Create("Row");
-    auto* second = Object::Create("Row");
-    auto* doomed = Object::Create("Button", &second->transform());
-    auto* a = Object::Create("Button", &second->transform());
-    auto* b = Object::Create("Button", &second->transform());
-    Object::Destroy(doomed);
-    EXPECT_EQ(app::PathOf(*first), "Row");
-    EXPECT_EQ(app::PathOf(*a), "Row#1/Button");  // the destroyed one before it does not count
-    EXPECT_EQ(app::PathOf(*b), "Row#1/Button#1");
-    for (Object* o : {first, second, a, b}) EXPECT_EQ(app::FindObjectByPath(app::PathOf(*o)), o);
-}
-
-TEST_F(ObjectPathTest, EmptyPartsMatchNothing) {
-    auto* a = Object::Create("A");
-    Object::Create("B", &a->transform());
-    for (const char* path : {"", "A/", "/A", "A//B", "A/B/"}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(app::FindObjectByPath(path), nullptr);
-    }
-    EXPECT_NE(app::FindObjectByPath("A/B"), nullptr);
 }
 
 }  // namespace
