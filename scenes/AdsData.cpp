@@ -15,13 +15,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "interface/UIManager.h"
 #include "scenes/Layout.h"
-#include "scenes/TestSceneUi.h"
+#include "scenes/SceneUi.h"
 #include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
 
@@ -51,21 +49,13 @@ void Configure(Ads_Manager& ads, const AdsConfiguration& c) {
 using engine::Color;
 using engine::Object;
 
-// A modal panel of the service: it covers the screen, its content in the middle.
-Object* Panel(Object* parent, const char* name, Color color) {
-    Object* panel = MakeElement(parent, name, {0, 0}, {900, 600});
-    layout::Fill(panel);
-    panel->AddComponent<engine::Image>()->color = color;
-    panel->SetActive(false);
-    return panel;
-}
+// The service's modal panels cover the screen, their content in the middle.
+constexpr engine::Vector2 kModalSize{900, 600};
 
 void BuildPanels(Ads_Manager& ads, Object* host) {
-    Object* root = Object::Create("AdPanels", &host->transform());
-    root->AddComponent<engine::Canvas>()->sortingOrder = layout::kModalRank;
-    root->AddComponent<engine::UiRect>();
+    Object* root = MakeCanvas("AdPanels", layout::kModalRank, host);
 
-    Object* adBreak = Panel(root, "adBreakPanel", Color::FromBytes(10, 10, 20, 240));
+    Object* adBreak = MakeScreenPanel(root, "adBreakPanel", Color::FromBytes(10, 10, 20, 240), false, kModalSize);
     MakeLabel(adBreak, "Title", "Ad break", {0, 200}, {600, 80});
     Object* filler = MakeElement(adBreak, "fillerImage", {0, 0}, {500, 40});
     Object* countdown = MakeElement(adBreak, "countdownImage", {0, -120}, {120, 120});
@@ -75,11 +65,11 @@ void BuildPanels(Ads_Manager& ads, Object* host) {
     ads.countdownImage = countdown->AddComponent<engine::Image>();
     for (const char* digit : {"3", "2", "1"}) ads.countdownSprites.push_back(engine::MakeSprite(digit));
 
-    Object* adPanel = Panel(root, "adPanel", Color::FromBytes(10, 10, 20, 240));
+    Object* adPanel = MakeScreenPanel(root, "adPanel", Color::FromBytes(10, 10, 20, 240), false, kModalSize);
     MakeLabel(adPanel, "Title", "An ad is coming", {0, 0}, {600, 80});
     ads.adPanel = adPanel;
 
-    Object* offline = Panel(root, "noInterntPanal", Color::FromBytes(60, 20, 20, 240));
+    Object* offline = MakeScreenPanel(root, "noInterntPanal", Color::FromBytes(60, 20, 20, 240), false, kModalSize);
     MakeLabel(offline, "Title", "No internet connection", {0, 120}, {700, 80});
     engine::Handle<Ads_Manager> service(&ads);
     MakeButton(offline, "RetryButton", "Retry", {0, -120}, "Ads_Manager.RefreshInternet", [service] {
@@ -94,19 +84,13 @@ void BuildPanels(Ads_Manager& ads, Object* host) {
 constexpr engine::Vector2 kTimerSize{240, 210};
 
 Object* TimerRoot(const char* name, float x, Object** panel, engine::Button** button, engine::TextLabel** label) {
-    Object* root = Object::Create(name);
-    root->AddComponent<engine::Canvas>()->sortingOrder = layout::kAdTimerRank;
-    root->AddComponent<engine::UiRect>();
+    Object* root = MakeCanvas(name, layout::kAdTimerRank);
     *label = MakeLabel(root, "countdownText", "", {x, -layout::kMargin}, {kTimerSize.x, 56});
     (*label)->fontSize = 24;  // "  Ad Show In :   12" on one line
     layout::Anchor(&(*label)->object(), layout::kTop);
-    *panel = MakeElement(root, "adPanel", {x, -layout::kMargin - 64}, kTimerSize);
+    *panel = MakePanel(root, "adPanel", {x, -layout::kMargin - 64}, kTimerSize, Color::FromBytes(30, 40, 70, 240));
     layout::Anchor(*panel, layout::kTop);
-    (*panel)->AddComponent<engine::Image>()->color = Color::FromBytes(30, 40, 70, 240);
-    Object* buttonObject = MakeButton(*panel, "adButton", "Watch", {0, -47}, "OnAdButtonClicked", [] {});
-    buttonObject->GetComponent<engine::UiRect>()->size = {208, 88};
-    buttonObject->transform().Find("Text")->object().GetComponent<engine::UiRect>()->size = {208, 88};
-    *button = buttonObject->GetComponent<engine::Button>();
+    *button = MakeButton(*panel, "adButton", "Watch", {0, -47}, "OnAdButtonClicked", [] {}, {.size = {208, 88}});
     (*panel)->SetActive(false);  // shown when the count runs out
     return root;
 }

@@ -7,12 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "foundation/CoinManager.h"
 #include "foundation/CoinUI.h"
-#include "scenes/TestSceneUi.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -49,9 +47,7 @@ std::function<void()> WithService(const char* what, std::function<void(Ads_Manag
 
 void BuildAdsTestScene() {
     engine::BuildScope scope;
-    auto* root = Object::Create(kAdsTest);
-    root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::UiRect>();
+    auto* root = MakeCanvas(kAdsTest);
 
     auto* paid = MakeLabel(root, "RewardsPaid", "0", {700, 420}, {300, 80});
     auto* probe = paid->object().AddComponent<RewardProbe>();

@@ -14,11 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiRect.h"
 #include "frontend/AccessorySelectionUI.h"
 #include "frontend/DailyRewardsManager.h"
 #include "frontend/DailyRewardsPanel.h"
@@ -32,7 +30,7 @@
 #include "garden/RewardedPlantSelectionUI.h"
 #include "scenes/Layout.h"
 #include "scenes/SettingsPanel.h"
-#include "scenes/TestSceneUi.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -45,29 +43,6 @@ using engine::Vector3;
 constexpr Color kPanel = Color::FromBytes(30, 40, 60, 255);
 // The screens that show a cat model keep the middle clear: the model is drawn in the world behind.
 constexpr Color kSeeThrough = Color::FromBytes(30, 40, 60, 0);
-
-// A screen of the menu: it fills the screen at every aspect, opaque enough to hide what is behind.
-Object* Panel(Object* parent, const char* name, bool shown, Color color = kPanel) {
-    auto* panel = MakeElement(parent, name, {0, 0}, {1920, 1080});
-    layout::Fill(panel);
-    panel->AddComponent<engine::Image>()->color = color;
-    panel->SetActive(shown);
-    return panel;
-}
-
-Object* Canvas(const char* name, int sortingOrder = 0) {
-    auto* root = Object::Create(name);
-    root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
-    root->AddComponent<engine::UiRect>();
-    return root;
-}
-
-// A button of another size than the usual: its rect and its caption's.
-Object* Sized(Object* button, engine::Vector2 size) {
-    button->GetComponent<engine::UiRect>()->size = size;
-    if (engine::Transform* text = button->transform().Find("Text")) text->object().GetComponent<engine::UiRect>()->size = size;
-    return button;
-}
 
 engine::Renderer* Shape(Object* o, engine::PrimitiveShape shape, Color color) {
     auto* r = o->AddComponent<engine::Renderer>();
@@ -119,36 +94,32 @@ void BuildAccessoryPanel(Object* panel, PlayerAccessoryManager* model) {
     // One row, 240 wide and 16 apart, centred.
     const int count = static_cast<int>(Accessories().size());
     for (int i = 0; i < count; ++i)
-        Sized(MakeButton(panel, "OnAccessoryButtonClick", Accessories()[static_cast<size_t>(i)].name.c_str(),
-                         {256.0f * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f), -290},
-                         "AccessorySelectionUI.OnAccessoryButtonClick", [ui, i] { ui->OnAccessoryButtonClick(i); }),
-              {240, 96});
-    auto* badge = MakeElement(panel, "PriceBadge", {300, -420}, {200, 80});
-    badge->AddComponent<engine::Image>()->color = Color::FromBytes(250, 200, 40);
+        MakeButton(panel, "OnAccessoryButtonClick", Accessories()[static_cast<size_t>(i)].name,
+                   {256.0f * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f), -290},
+                   "AccessorySelectionUI.OnAccessoryButtonClick", [ui, i] { ui->OnAccessoryButtonClick(i); },
+                   {.size = {240, 96}});
+    auto* badge = MakePanel(panel, "PriceBadge", {300, -420}, {200, 80}, Color::FromBytes(250, 200, 40));
     list->priceText = MakeLabel(badge, "priceText", "", {0, 0}, {200, 80});
     list->buyButton = MakeButton(panel, "buyButton", "Buy", {600, -420}, "AccessorySelectionUI.OnBuyButtonClick",
-                                 [ui] { ui->OnBuyButtonClick(); })
-                          ->GetComponent<engine::Button>();
+                                 [ui] { ui->OnBuyButtonClick(); });
     list->nextButton = MakeButton(panel, "nextButton", "Next", {600, -420},
                                   "AccessorySelectionUI.OnNextButtonClick(Customization)",
-                                  [ui] { ui->OnNextButtonClick(kCustomization); })
-                           ->GetComponent<engine::Button>();
+                                  [ui] { ui->OnNextButtonClick(kCustomization); });
 }
 
 DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
-    auto* panel = Panel(parent, "DailyRewardsPanel", false);
+    auto* panel = MakeScreenPanel(parent, "DailyRewardsPanel", kPanel, false);
     auto* daily = panel->AddComponent<DailyRewardsPanel>();
     daily->panelRoot = panel;
     // Seven cards, 240 wide and 16 apart, each with its Claim button inside it.
     for (int i = 0; i < 7; ++i) {
-        auto* cell = MakeElement(panel, "days", {256.0f * static_cast<float>(i - 3), 100}, {240, 320});
-        cell->AddComponent<engine::Image>()->color = Color::FromBytes(60, 80, 120);
+        auto* cell = MakePanel(panel, "days", {256.0f * static_cast<float>(i - 3), 100}, {240, 320},
+                               Color::FromBytes(60, 80, 120));
         MakeLabel(cell, "Text", "Day " + std::to_string(i + 1), {0, 110}, {220, 60});
         DailyRewardsPanel::DayCell data;
         data.dayContainer = &cell->transform();
-        data.claimButton = Sized(MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {}),
-                                 {208, 88})
-                               ->GetComponent<engine::Button>();
+        data.claimButton =
+            MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {}, {.size = {208, 88}});
         // The day's state at a glance; none of them takes a press.
         auto look = [](Object* o, Color color) {
             auto* image = o->AddComponent<engine::Image>();
@@ -167,11 +138,8 @@ DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
     }
     auto* container = MakeElement(panel, "threeXButtonContainer", {300, -300}, {320, 100});
     daily->threeXButtonContainer = &container->transform();
-    daily->threeXRewardBtn =
-        MakeButton(container, "threeXRewardBtn", "x3", {0, 0}, "DailyRewardsPanel.ThreeX", [] {})
-            ->GetComponent<engine::Button>();
-    daily->closeButton = MakeButton(panel, "closeButton", "Close", {-300, -300}, "DailyRewardsPanel.Hide", [] {})
-                             ->GetComponent<engine::Button>();
+    daily->threeXRewardBtn = MakeButton(container, "threeXRewardBtn", "x3", {0, 0}, "DailyRewardsPanel.ThreeX", [] {});
+    daily->closeButton = MakeButton(panel, "closeButton", "Close", {-300, -300}, "DailyRewardsPanel.Hide", [] {});
     auto* effect = MakeElement(panel, "coinsEffect", {0, 300}, {400, 120});
     effect->AddComponent<engine::ParticleSystem>()->playOnAwake = true;
     effect->SetActive(false);
@@ -184,10 +152,10 @@ void BuildPlantCarousel(Object* panel) {
     carousel->plantImage = MakeElement(panel, "plantImage", {0, 200}, {300, 300})->AddComponent<engine::Image>();
     carousel->plantNameText = MakeLabel(panel, "plantNameText", "", {0, 0}, {600, 80});
     carousel->statsText = MakeLabel(panel, "statsText", "", {0, -100}, {600, 120});
-    carousel->watchAdButton = MakeButton(panel, "watchAdButton", "Watch", {0, -260}, "", [] {})->GetComponent<engine::Button>();
-    carousel->selectButton = MakeButton(panel, "selectButton", "Select", {0, -260}, "", [] {})->GetComponent<engine::Button>();
-    carousel->nextButton = MakeButton(panel, "nextButton", ">", {700, 0}, "", [] {})->GetComponent<engine::Button>();
-    carousel->prevButton = MakeButton(panel, "prevButton", "<", {-700, 0}, "", [] {})->GetComponent<engine::Button>();
+    carousel->watchAdButton = MakeButton(panel, "watchAdButton", "Watch", {0, -260}, "", [] {});
+    carousel->selectButton = MakeButton(panel, "selectButton", "Select", {0, -260}, "", [] {});
+    carousel->nextButton = MakeButton(panel, "nextButton", ">", {700, 0}, "", [] {});
+    carousel->prevButton = MakeButton(panel, "prevButton", "<", {-700, 0}, "", [] {});
     carousel->plantDataList = RewardedPlants();
 }
 
@@ -233,12 +201,12 @@ const std::vector<AccessorySelectionUI::AccessoryInfo>& Accessories() {
 
 engine::Object* BuildLoadingOverlay(const char* sceneToLoad, bool withConsent) {
     engine::BuildScope scope;
-    auto* root = Canvas("LoadingManager", 100);  // drawn over every menu panel
+    auto* root = MakeCanvas("LoadingManager", 100);  // drawn over every menu panel
     auto* overlay = root->AddComponent<LoadingManager>();
     overlay->SceneToLoad = sceneToLoad;
     overlay->privacyPolicy = kPrivacyPolicy;
 
-    auto* loading = Panel(root, "Loading", false);
+    auto* loading = MakeScreenPanel(root, "Loading", kPanel, false);
     MakeLabel(loading, "Text", "Loading...", {0, 80}, {600, 80});
     auto* bar = MakeElement(loading, "fillImage", {0, -40}, {1000, 40});
     auto* fill = bar->AddComponent<engine::Image>();
@@ -248,7 +216,7 @@ engine::Object* BuildLoadingOverlay(const char* sceneToLoad, bool withConsent) {
     overlay->fillImage = fill;
 
     if (withConsent) {
-        auto* consent = Panel(root, "consentPanal", false);
+        auto* consent = MakeScreenPanel(root, "consentPanal", kPanel, false);
         Handle<LoadingManager> handle(overlay);
         MakeLabel(consent, "Text", "We use your data to show you ads. Please read and accept our privacy policy.",
                   {0, 160}, {1400, 120});
@@ -292,16 +260,16 @@ void BuildMainMenu() {
     Object::Create("DailyRewardsManager")->AddComponent<DailyRewardsManager>();
 
     // The menu's panels; every handler button plays "Click" through the menu.
-    auto* root = Canvas("MainMenuManager");
+    auto* root = MakeCanvas("MainMenuManager");
     auto* menu = root->AddComponent<MainMenuManager>();
     Handle<MainMenuManager> m(menu);
     auto bind = [&m](Object* parent, const char* handler, const char* caption, engine::Vector2 at,
                      void (MainMenuManager::*fn)()) {
-        return MakeButton(parent, handler, caption, at, (std::string("MainMenuManager.") + handler).c_str(),
+        return MakeButton(parent, handler, caption, at, std::string("MainMenuManager.") + handler,
                           [m, fn] { (m.get()->*fn)(); });
     };
 
-    auto* main = Panel(root, "mainBGPanel", true);
+    auto* main = MakeScreenPanel(root, "mainBGPanel", kPanel, true);
     menu->mainBGPanel = main;
     menu->coinText = MakeLabel(main, "coinText", "", {700, 460}, {300, 80});
     bind(main, "SelectionNew", "Play", {0, 120}, &MainMenuManager::SelectionNew);
@@ -312,13 +280,13 @@ void BuildMainMenu() {
     bind(main, "AddCoiins", "+100 coins", {700, 340}, &MainMenuManager::AddCoiins);
 
     // The cat carousel.
-    auto* carousel = Panel(root, "characterSelection", false, kSeeThrough);
+    auto* carousel = MakeScreenPanel(root, "characterSelection", kSeeThrough, false);
     menu->characterSelection = carousel;
     auto* cat = carousel->AddComponent<PlayerSelection>();
     Handle<PlayerSelection> c(cat);
     auto catButton = [&c](Object* parent, const char* handler, const char* caption, engine::Vector2 at,
                           void (PlayerSelection::*fn)()) {
-        return MakeButton(parent, handler, caption, at, (std::string("PlayerSelection.") + handler).c_str(),
+        return MakeButton(parent, handler, caption, at, std::string("PlayerSelection.") + handler,
                           [c, fn] { (c.get()->*fn)(); });
     };
     cat->menu = menu;
@@ -331,24 +299,24 @@ void BuildMainMenu() {
     cat->customizationParticle = particle;
     catButton(carousel, "Btn_Next", ">", {700, 0}, &PlayerSelection::Btn_Next);
     catButton(carousel, "Btn_Perivious", "<", {-700, 0}, &PlayerSelection::Btn_Perivious);
-    cat->btn_select = catButton(carousel, "btn_select", "Select", {0, -380}, &PlayerSelection::Btn_Select);
-    cat->btn_buy = catButton(carousel, "btn_buy", "Buy", {-200, -380}, &PlayerSelection::Btn_Buy);
+    cat->btn_select = &catButton(carousel, "btn_select", "Select", {0, -380}, &PlayerSelection::Btn_Select)->object();
+    cat->btn_buy = &catButton(carousel, "btn_buy", "Buy", {-200, -380}, &PlayerSelection::Btn_Buy)->object();
     cat->btn_watchvideo =
-        catButton(carousel, "btn_watchvideo", "Watch video", {200, -380}, &PlayerSelection::Btn_WatchVideoUnlock);
+        &catButton(carousel, "btn_watchvideo", "Watch video", {200, -380}, &PlayerSelection::Btn_WatchVideoUnlock)
+             ->object();
     cat->image_lock = MakeElement(carousel, "image_lock", {0, 300}, {120, 120});
     cat->image_lock->AddComponent<engine::Image>()->sprite = engine::MakeSprite("lock");
     // The price on a badge of its own, below the model.
-    cat->price_bar = MakeElement(carousel, "price_bar", {0, -260}, {240, 80});
-    cat->price_bar->AddComponent<engine::Image>()->color = Color::FromBytes(250, 200, 40, 235);
+    cat->price_bar = MakePanel(carousel, "price_bar", {0, -260}, {240, 80}, Color::FromBytes(250, 200, 40, 235));
     cat->pricetext = MakeLabel(cat->price_bar.get(), "pricetext", "", {0, 0}, {240, 80});
     cat->pricetext->color = Color::FromBytes(50, 35, 10);
     auto* back = catButton(carousel, "Btn_Back", "Back", {-700, -460}, &PlayerSelection::Btn_Back);
     Handle<Object> mainPanel(main), carouselPanel(carousel);
-    back->GetComponent<engine::Button>()->onClick.AddPersistentListener("Object.SetActive", [mainPanel, carouselPanel] {
+    back->onClick.AddPersistentListener("Object.SetActive", [mainPanel, carouselPanel] {
         carouselPanel->SetActive(false);
         mainPanel->SetActive(true);
     });
-    auto* shortPanel = Panel(carousel, "notenoughcois_panel", false);
+    auto* shortPanel = MakeScreenPanel(carousel, "notenoughcois_panel", kPanel, false);
     MakeLabel(shortPanel, "Text", "Not enough coins", {0, 120}, {800, 80});
     catButton(shortPanel, "Btn_WatchVideoUnlockcharPanel", "Watch video", {-200, -80},
               &PlayerSelection::Btn_WatchVideoUnlockcharPanel);
@@ -358,7 +326,7 @@ void BuildMainMenu() {
     cat->notenoughcois_panel = shortPanel;
 
     // The customisation panel with the accessory list.
-    auto* customise = Panel(root, "PlayerSelection", false, kSeeThrough);
+    auto* customise = MakeScreenPanel(root, "PlayerSelection", kSeeThrough, false);
     menu->PlayerSelection = customise;
     BuildAccessoryPanel(customise, dress);
     bind(customise, "PlantSelection", "Plants", {0, -420}, &MainMenuManager::PlantSelection);
@@ -366,7 +334,7 @@ void BuildMainMenu() {
     // Choosing a cat put the carousel's models away for the dressed model: going back puts
     // them out again, so the carousel opens on its cats.
     Handle<Object> holder(catholder), dressed(customization), sparkle(particle);
-    backToMain->GetComponent<engine::Button>()->onClick.AddPersistentListener(
+    backToMain->onClick.AddPersistentListener(
         "Object.SetActive", [holder, dressed, sparkle] {
             if (holder) holder->SetActive(true);
             if (dressed) dressed->SetActive(false);
@@ -374,18 +342,18 @@ void BuildMainMenu() {
         });
 
     // The rewarded-plant carousel.
-    auto* plants = Panel(root, "plantSelection", false);
+    auto* plants = MakeScreenPanel(root, "plantSelection", kPanel, false);
     menu->plantSelection = plants;
     BuildPlantCarousel(plants);
     bind(plants, "ModeSelection", "Next", {600, -420}, &MainMenuManager::ModeSelection);
 
-    auto* mode = Panel(root, "ModeSelectionPanel", false);
+    auto* mode = MakeScreenPanel(root, "ModeSelectionPanel", kPanel, false);
     menu->ModeSelectionPanel = mode;
     bind(mode, "EnvSelectionMode", "Garden", {-250, 0}, &MainMenuManager::EnvSelectionMode);
     bind(mode, "PlayGameCar", "Garden 2", {250, 0}, &MainMenuManager::PlayGameCar);
     bind(mode, "GoBackFromMode", "Back", {-700, -460}, &MainMenuManager::GoBackFromMode);
 
-    auto* env = Panel(root, "envSelection", false);
+    auto* env = MakeScreenPanel(root, "envSelection", kPanel, false);
     menu->envSelection = env;
     Handle<DayNightSelector> selector(env->AddComponent<DayNightSelector>());
     MakeButton(env, "SetDayAndLoad", "Day", {-250, 0}, "DayNightSelector.SetDayAndLoad",
@@ -397,7 +365,7 @@ void BuildMainMenu() {
                [m, modePanel] { m->Btn_Back(modePanel.get()); });
 
     menu->SettingPanel = MakeSettingsPanel(root, "SettingPanel");
-    auto* exit = Panel(root, "ExitPanel", false);
+    auto* exit = MakeScreenPanel(root, "ExitPanel", kPanel, false);
     menu->ExitPanel = exit;
     MakeLabel(exit, "Text", "Leave the garden?", {0, 120}, {800, 80});
     bind(exit, "YesClick", "Yes", {-200, -80}, &MainMenuManager::YesClick);
@@ -418,7 +386,7 @@ void BuildCustomization() {
     auto* dress = DressableCat(cat, skin, {0, 2.1f, 0});
     Object::Create("PlayerAccessoryLoader")->AddComponent<PlayerAccessoryLoader>()->playerManager = dress;
 
-    auto* canvas = Canvas("Customization");
+    auto* canvas = MakeCanvas("Customization");
     BuildLoadingOverlay("", false);
     MakeButton(canvas, "PlayGame", "Play", {600, -420}, "LoadingManager.PlayGame", [] {
         if (LoadingManager::Instance) LoadingManager::Instance->PlayGame();

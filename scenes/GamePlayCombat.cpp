@@ -35,6 +35,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -105,24 +106,6 @@ engine::AudioSource* SoundSource(Object* o, engine::Asset<engine::AudioClip> cli
     source->clip = std::move(clip);
     source->playOnAwake = false;
     return source;
-}
-
-Object* MakeElement(Object* parent, const char* name, Vector2 position, Vector2 size) {
-    auto* element = Object::Create(name, &parent->transform());
-    auto* rect = element->AddComponent<engine::UiRect>();
-    rect->anchoredPosition = position;
-    rect->size = size;
-    return element;
-}
-
-engine::Button* MakeButton(Object* parent, const char* name, const char* caption, Vector2 position) {
-    auto* element = MakeElement(parent, name, position, {260, 96});
-    element->AddComponent<engine::Image>()->color = Color::FromBytes(70, 120, 200);
-    auto* button = element->AddComponent<engine::Button>();
-    auto* text = MakeElement(element, "Text", {0, 0}, {260, 96})->AddComponent<engine::Label>();
-    text->text = caption;
-    text->fontSize = 32;
-    return button;
 }
 
 // --- templates
@@ -398,8 +381,8 @@ void BuildCombatGamePlay(Object* mainCamera) {
     auto* canvas = Object::Create("CombatCanvas");
     canvas->AddComponent<engine::Canvas>();
     // Right of the stand and shop panels, clear of the tray and the kit's buttons.
-    engine::Button* collect = MakeButton(canvas, "collectButton", "Collect", {590, 38});
-    engine::Button* sell = MakeButton(canvas, "sellButton", "Sell", {590, -74});
+    engine::Button* collect = MakeButton(canvas, "collectButton", "Collect", {590, 38}, {.size = {260, 96}});
+    engine::Button* sell = MakeButton(canvas, "sellButton", "Sell", {590, -74}, {.size = {260, 96}});
 
     BuildGround();
     BuildEnemyPath();

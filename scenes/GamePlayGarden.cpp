@@ -15,9 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
 #include "foundation/InventoryItem.h"
 #include "garden/FiringZone.h"
 #include "garden/GardenPlot.h"
@@ -32,7 +29,7 @@
 #include "scenes/FoundationData.h"
 #include "scenes/GardenTemplates.h"
 #include "scenes/Layout.h"
-#include "scenes/TestSceneUi.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -140,12 +137,9 @@ engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
 
 void BuildRewardOffer() {
     // The shared offer panel with its watch button; every offer hides it on its first frame.
-    auto* panel = Object::Create("watchAdPanel");
-    panel->AddComponent<engine::Canvas>()->sortingOrder = layout::kPanelRank;
-    panel->AddComponent<engine::UiRect>();
+    auto* panel = MakeCanvas("watchAdPanel", layout::kPanelRank);
     // A card in the middle, where the stand and shop panels open.
-    MakeElement(panel, "Frame", {0, -23.5f}, {760, 300})->AddComponent<engine::Image>()->color =
-        Color::FromBytes(20, 60, 60, 240);
+    MakePanel(panel, "Frame", {0, -23.5f}, {760, 300}, Color::FromBytes(20, 60, 60, 240));
     MakeLabel(panel, "Text", "Watch a video to plant a Klonkin here", {0, 40}, {720, 80});
     // Bound by the offer the player stands in.
     auto* watch = MakeButton(panel, "watchButton", "Watch", {0, -80}, "RewardPlantTrigger.OnWatchAdClicked", [] {});
@@ -158,7 +152,7 @@ void BuildRewardOffer() {
     auto* trigger = offer->AddComponent<RewardPlantTrigger>();
     trigger->rewardPlant = CatalogueRecord(kRewardedPlantID);
     trigger->watchAdPanel = panel;
-    trigger->watchButton = watch->GetComponent<engine::Button>();
+    trigger->watchButton = watch;
 }
 
 // A sign by the garden that always turns to the camera.

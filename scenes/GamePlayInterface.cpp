@@ -13,11 +13,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "foundation/CoinUI.h"
 #include "foundation/InventoryManager.h"
 #include "interface/AdRewardButton.h"
@@ -36,6 +34,7 @@
 #include "scenes/FoundationData.h"
 #include "scenes/InterfaceData.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -61,38 +60,11 @@ constexpr Vector3 kBaseVolume{3, 3, 3};
 
 // --- UI pieces
 
-Object* Element(Object* parent, const std::string& name, Vector2 position, Vector2 size) {
-    auto* element = Object::Create(name, &parent->transform());
-    auto* rect = element->AddComponent<engine::UiRect>();
-    rect->anchoredPosition = position;
-    rect->size = size;
-    return element;
-}
+// The gameplay screen's captions are a size smaller than the menus', its buttons 240 x 96 unless
+// told otherwise.
+constexpr float kFont = 30;
 
-Object* Panel(Object* parent, const std::string& name, Vector2 position, Vector2 size, Color color) {
-    Object* panel = Element(parent, name, position, size);
-    panel->AddComponent<engine::Image>()->color = color;
-    return panel;
-}
-
-engine::TextLabel* Label(Object* parent, const std::string& name, const std::string& text, Vector2 position,
-                         Vector2 size = {300, 60}) {
-    auto* label = Element(parent, name, position, size)->AddComponent<engine::Label>();
-    label->text = text;
-    label->fontSize = 30;
-    return label;
-}
-
-// A button with its caption in a child "Text"; `call` names the handler it is bound to.
-engine::Button* Button(Object* parent, const std::string& name, const std::string& caption, Vector2 position,
-                       const std::string& call = "", std::function<void()> onClick = nullptr,
-                       Vector2 size = {240, 96}) {
-    Object* object = Panel(parent, name, position, size, Color::FromBytes(70, 120, 200));
-    auto* button = object->AddComponent<engine::Button>();
-    if (onClick) button->onClick.AddPersistentListener(call, std::move(onClick));
-    Label(object, "Text", caption, {0, 0}, size);
-    return button;
-}
+ButtonLook Look(Vector2 size = {240, 96}) { return {.size = size, .fontSize = kFont}; }
 
 Object* Marker(Object* parent, const std::string& name, Vector3 position, float yaw) {
     Object* marker = Object::Create(name, parent ? &parent->transform() : nullptr);
@@ -147,22 +119,22 @@ constexpr float kPlaceButtonsX = 590;         // Harvest, Collect, Sell: right o
 // A HUD button in the right column, `row` places down from the top.
 engine::Button* HudButton(Object* canvas, const std::string& name, const std::string& caption, int row,
                           const std::string& call, std::function<void()> onClick) {
-    engine::Button* b = Button(canvas, name, caption, {-plan::kMargin, -plan::kMargin - kHudPitch * row}, call,
-                               std::move(onClick), kHudButton);
+    engine::Button* b = MakeButton(canvas, name, caption, {-plan::kMargin, -plan::kMargin - kHudPitch * row}, call,
+                                   std::move(onClick), Look(kHudButton));
     plan::Anchor(&b->object(), plan::kTopRight);
     return b;
 }
 
 // A panel of the centre, a layer of the panels' rank, opaque enough to read on.
 Object* CentrePanel(Object* parent, const std::string& name, Vector2 size, Color color) {
-    Object* panel = Panel(parent, name, {0, kCentrePanelY}, size, color);
+    Object* panel = MakePanel(parent, name, {0, kCentrePanelY}, size, color);
     plan::Layer(panel, plan::kPanelRank);
     return panel;
 }
 
 // A panel's title at its top edge.
 void Title(Object* panel, const std::string& text, float width = 400) {
-    auto* title = Label(panel, "Title", text, {0, -8}, {width, 44});
+    auto* title = MakeLabel(panel, "Title", text, {0, -8}, {width, 44}, kFont);
     plan::Anchor(&title->object(), plan::kTop);
 }
 
@@ -173,43 +145,47 @@ UIManager* BuildHub(Object* canvas, Object* player) {
     engine::Handle<UIManager> h(hub);
     hub->Player = player;
 
-    engine::Button* harvest = Button(canvas, "breakButton", "Harvest", {kPlaceButtonsX, 150}, "", nullptr, {260, 96});
+    engine::Button* harvest = MakeButton(canvas, "breakButton", "Harvest", {kPlaceButtonsX, 150}, Look({260, 96}));
     harvest->object().SetActive(false);
     hub->breakButton = harvest;
 
-    hub->coinParticle = Panel(canvas, "coinParticle", {plan::kMargin, -plan::kMargin}, {60, 60}, Color::FromBytes(250, 210, 40));
+    hub->coinParticle =
+        MakePanel(canvas, "coinParticle", {plan::kMargin, -plan::kMargin}, {60, 60}, Color::FromBytes(250, 210, 40));
     plan::Anchor(hub->coinParticle.get(), plan::kTopLeft);
     hub->coinParticle->SetActive(false);
-    hub->coinsEffect = Panel(canvas, "coinsEffect", {0, 200}, {300, 300}, Color::FromBytes(250, 210, 40, 160));
+    hub->coinsEffect = MakePanel(canvas, "coinsEffect", {0, 200}, {300, 300}, Color::FromBytes(250, 210, 40, 160));
     hub->coinsEffect->SetActive(false);
 
     HudButton(canvas, "pauseButton", "Pause", 0, "UIManager.Pause", [h] { h->Pause(); });
     // The pause menu: a modal layer over everything but a full-screen ad, dimming the game.
-    Object* pause = Panel(canvas, "pausePanel", {0, 0}, {plan::kWidth, plan::kHeight}, Color::FromBytes(10, 14, 24, 235));
-    plan::Fill(pause);
+    Object* pause = MakeScreenPanel(canvas, "pausePanel", Color::FromBytes(10, 14, 24, 235), true);
     plan::Layer(pause, plan::kPauseRank);
-    Panel(pause, "Frame", {0, 40}, {600, 560}, Color::FromBytes(30, 42, 66));
-    Label(pause, "Title", "Paused", {0, 250}, {500, 60});
-    Button(pause, "resumeButton", "Resume", {0, 130}, "UIManager.Resume", [h] { h->Resume(); }, {320, 96});
-    Button(pause, "homeButton", "Home", {0, 18}, "UIManager.Home", [h] { h->Home(); }, {320, 96});
-    Button(pause, "restartButton", "Restart", {0, -94}, "UIManager.Restart", [h] { h->Restart(); }, {320, 96});
+    MakePanel(pause, "Frame", {0, 40}, {600, 560}, Color::FromBytes(30, 42, 66));
+    MakeLabel(pause, "Title", "Paused", {0, 250}, {500, 60}, kFont);
+    MakeButton(pause, "resumeButton", "Resume", {0, 130}, "UIManager.Resume", [h] { h->Resume(); }, Look({320, 96}));
+    MakeButton(pause, "homeButton", "Home", {0, 18}, "UIManager.Home", [h] { h->Home(); }, Look({320, 96}));
+    MakeButton(pause, "restartButton", "Restart", {0, -94}, "UIManager.Restart", [h] { h->Restart(); },
+               Look({320, 96}));
     pause->SetActive(false);
     hub->pausePanel = pause;
 
     Object* unlock = CentrePanel(canvas, "unlockPanel", {640, 480}, Color::FromBytes(40, 40, 70, 250));
     Title(unlock, "Unlock this slot");
-    hub->basePriceTxt = Label(unlock, "basePriceTxt", "", {-150, 90}, {280, 60});
-    hub->remainigAds = Label(unlock, "remainigAds", "", {150, 90}, {280, 60});
-    hub->coinUnlockButton = Button(unlock, "coinUnlockButton", "Buy", {-150, -20});
-    hub->watchAdButton = Button(unlock, "watchAdButton", "Watch", {150, -20});
-    Button(unlock, "closeButton", "Close", {0, -150}, "UIManager.HideUnlockPanel", [h] { h->HideUnlockPanel(); });
+    hub->basePriceTxt = MakeLabel(unlock, "basePriceTxt", "", {-150, 90}, {280, 60}, kFont);
+    hub->remainigAds = MakeLabel(unlock, "remainigAds", "", {150, 90}, {280, 60}, kFont);
+    hub->coinUnlockButton = MakeButton(unlock, "coinUnlockButton", "Buy", {-150, -20}, Look());
+    hub->watchAdButton = MakeButton(unlock, "watchAdButton", "Watch", {150, -20}, Look());
+    MakeButton(unlock, "closeButton", "Close", {0, -150}, "UIManager.HideUnlockPanel", [h] { h->HideUnlockPanel(); },
+               Look());
     unlock->SetActive(false);
     hub->unlockPanel = unlock;
 
     Object* reward = CentrePanel(canvas, "rewardPanel", {640, 420}, Color::FromBytes(60, 30, 70, 250));
-    Label(reward, "Title", "Watch a video to take this Zorblin", {0, 140}, {600, 60});
-    Button(reward, "watchAdButton", "Watch", {0, 10}, "UIManager.OnWatchAdButton", [h] { h->OnWatchAdButton(); });
-    Button(reward, "closeButton", "Close", {0, -122}, "UIManager.CloseRewardPanel", [h] { h->CloseRewardPanel(); });
+    MakeLabel(reward, "Title", "Watch a video to take this Zorblin", {0, 140}, {600, 60}, kFont);
+    MakeButton(reward, "watchAdButton", "Watch", {0, 10}, "UIManager.OnWatchAdButton", [h] { h->OnWatchAdButton(); },
+               Look());
+    MakeButton(reward, "closeButton", "Close", {0, -122}, "UIManager.CloseRewardPanel", [h] { h->CloseRewardPanel(); },
+               Look());
     reward->SetActive(false);
     hub->rewardPanel = reward;
 
@@ -218,7 +194,7 @@ UIManager* BuildHub(Object* canvas, Object* player) {
     HudButton(canvas, "buyPoseButton", "Seeds", 4, "UIManager.BuyPose", [h] { h->BuyPose(); });
     HudButton(canvas, "sellPoseButton", "Market", 5, "UIManager.SellPose", [h] { h->SellPose(); });
 
-    auto* coins = Label(canvas, "CoinsLabel", "", {plan::kMargin, -plan::kMargin}, {220, 64});
+    auto* coins = MakeLabel(canvas, "CoinsLabel", "", {plan::kMargin, -plan::kMargin}, {220, 64}, kFont);
     plan::Anchor(&coins->object(), plan::kTopLeft);
     coins->object().AddComponent<CoinUI>()->coinText = coins;
 
@@ -231,13 +207,14 @@ UIManager* BuildHub(Object* canvas, Object* player) {
 // --- the inventory panel
 
 InventoryUI* BuildInventoryPanel(Object* canvas) {
-    Object* holder = Element(canvas, "InventoryUI", {0, 0}, {0, 0});
+    Object* holder = MakeElement(canvas, "InventoryUI", {0, 0}, {0, 0});
     plan::Fill(holder);  // the screen, so the column below hangs from its corner
     auto* ui = holder->AddComponent<InventoryUI>();  // beside the panel, so key I can reopen it
     // A column at the left, under the coin label and above the kit's stick: five rows.
-    Object* panel = Panel(holder, "InventoryUi", {plan::kMargin, -104}, {240, 544}, Color::FromBytes(20, 40, 20, 225));
+    Object* panel =
+        MakePanel(holder, "InventoryUi", {plan::kMargin, -104}, {240, 544}, Color::FromBytes(20, 40, 20, 225));
     plan::Anchor(panel, plan::kTopLeft);
-    Object* content = Element(panel, "contentPanel", {0, 0}, {240, 544});
+    Object* content = MakeElement(panel, "contentPanel", {0, 0}, {240, 544});
     auto* layout = content->AddComponent<engine::RowLayout>();
     layout->vertical = true;
     layout->spacing = 8;
@@ -274,23 +251,23 @@ void BuildSeedStand(Object* canvas, UIManager* hub) {
     Object* panel = CentrePanel(canvas, "seedShop", kCentrePanel, Color::FromBytes(30, 50, 30, 250));
     Title(panel, "Seeds");
     // Five rows of 88 with 16 between them, under the title.
-    Object* rows = Element(panel, "Rows", {0, -24}, {800, 504});
+    Object* rows = MakeElement(panel, "Rows", {0, -24}, {800, 504});
     float y = 208;
     for (const std::string& id : kSeedStandItems) {
         engine::Asset<InventoryItem> item = CatalogueRecord(id);
-        Object* row = Panel(rows, id, {0, y}, {800, 88}, Color::FromBytes(50, 70, 50, 230));
+        Object* row = MakePanel(rows, id, {0, y}, {800, 88}, Color::FromBytes(50, 70, 50, 230));
         auto* ui = row->AddComponent<ShopItemUI>();
         ui->itemData = item;
-        ui->iconImage = Element(row, "iconImage", {-350, 0}, {76, 76})->AddComponent<engine::Image>();
-        ui->nameText = Label(row, "nameText", "", {-200, 0}, {200, 60});
-        ui->priceText = Label(row, "priceText", "", {-45, 0}, {100, 60});
-        ui->buyButton = Button(row, "buyButton", "Buy", {300, 0}, "", nullptr, {180, 88});
+        ui->iconImage = MakeElement(row, "iconImage", {-350, 0}, {76, 76})->AddComponent<engine::Image>();
+        ui->nameText = MakeLabel(row, "nameText", "", {-200, 0}, {200, 60}, kFont);
+        ui->priceText = MakeLabel(row, "priceText", "", {-45, 0}, {100, 60}, kFont);
+        ui->buyButton = MakeButton(row, "buyButton", "Buy", {300, 0}, Look({180, 88}));
         ui->buyButtonText = ui->buyButton->object().transform().Find("Text")->object().GetComponent<engine::TextLabel>();
         // The row's notes stand between the price and the button, one above the other.
-        ui->adText = Label(row, "adText", "Watch a video", {110, -21}, {200, 40});
+        ui->adText = MakeLabel(row, "adText", "Watch a video", {110, -21}, {200, 40}, kFont);
         ui->adText->fontSize = 24;
         ui->adText->object().SetActive(false);
-        ui->purchasedText = Label(row, "purchasedText", "Bought!", {110, 21}, {200, 40});
+        ui->purchasedText = MakeLabel(row, "purchasedText", "Bought!", {110, 21}, {200, 40}, kFont);
         ui->purchasedText->fontSize = 24;
         ui->purchasedText->object().SetActive(false);
         y -= 104;
@@ -304,12 +281,12 @@ void BuildSeedStand(Object* canvas, UIManager* hub) {
 void BuildSellStand(Object* canvas) {
     Object* panel = CentrePanel(canvas, "sellPanel", kCentrePanel, Color::FromBytes(60, 45, 30, 250));
     Title(panel, "Market");
-    Object* content = Element(panel, "contentPanel", {0, -24}, {800, 504});
+    Object* content = MakeElement(panel, "contentPanel", {0, -24}, {800, 504});
     auto* layout = content->AddComponent<engine::RowLayout>();
     layout->spacing = 16;
     panel->SetActive(false);
 
-    Object* builderObject = Element(canvas, "SellUIManager", {0, 0}, {0, 0});
+    Object* builderObject = MakeElement(canvas, "SellUIManager", {0, 0}, {0, 0});
     auto* builder = builderObject->AddComponent<SellUIManager>();
     builder->sellItemPrefab = SellRowTemplate();
     builder->contentPanel = &content->transform();
@@ -326,7 +303,7 @@ struct PackData {
 };
 
 void BuildRewardShop(Object* canvas) {
-    Object* host = Element(canvas, "ShopManager", {0, 0}, {0, 0});
+    Object* host = MakeElement(canvas, "ShopManager", {0, 0}, {0, 0});
     auto* shop = host->AddComponent<ShopManager>();
     Object* panel = CentrePanel(host, "shopPanel", kCentrePanel, Color::FromBytes(40, 30, 60, 250));
     engine::Handle<Object> p(panel);
@@ -334,22 +311,23 @@ void BuildRewardShop(Object* canvas) {
     Title(panel, "Reward shop");
     // Close in the top-right corner, clear of the title.
     engine::Button* close =
-        Button(panel, "closeButton", "Close", {-12, -12}, "Object.SetActive(false)", [p] { p->SetActive(false); },
-               {150, 88});
+        MakeButton(panel, "closeButton", "Close", {-12, -12}, "Object.SetActive(false)", [p] { p->SetActive(false); },
+                   Look({150, 88}));
     plan::Anchor(&close->object(), plan::kTopRight);
 
-    shop->currencyBtn = Button(panel, "currencyBtn", "Coins", {-260, 112}, "", nullptr, {220, 88});
-    shop->offerBtn = Button(panel, "offerBtn", "Offers", {0, 112}, "", nullptr, {220, 88});
-    shop->packsBtn = Button(panel, "packsBtn", "Packs", {260, 112}, "", nullptr, {220, 88});
-    shop->currencySelectedIndicator = Panel(panel, "currencySelectedIndicator", {-260, 62}, {220, 8}, Color::white());
-    shop->offerSelectedIndicator = Panel(panel, "offerSelectedIndicator", {0, 62}, {220, 8}, Color::white());
-    shop->packsSelectedIndicator = Panel(panel, "packsSelectedIndicator", {260, 62}, {220, 8}, Color::white());
+    shop->currencyBtn = MakeButton(panel, "currencyBtn", "Coins", {-260, 112}, Look({220, 88}));
+    shop->offerBtn = MakeButton(panel, "offerBtn", "Offers", {0, 112}, Look({220, 88}));
+    shop->packsBtn = MakeButton(panel, "packsBtn", "Packs", {260, 112}, Look({220, 88}));
+    shop->currencySelectedIndicator =
+        MakePanel(panel, "currencySelectedIndicator", {-260, 62}, {220, 8}, Color::white());
+    shop->offerSelectedIndicator = MakePanel(panel, "offerSelectedIndicator", {0, 62}, {220, 8}, Color::white());
+    shop->packsSelectedIndicator = MakePanel(panel, "packsSelectedIndicator", {260, 62}, {220, 8}, Color::white());
 
-    Object* currency = Element(panel, "currencyPanel", {0, -126}, {800, 290});
-    Label(currency, "Hint", "Watch a video for 100 coins", {0, 60}, {600, 60});
-    Object* offer = Element(panel, "offerPanel", {0, -126}, {800, 290});
-    Label(offer, "Hint", "Fill a pack with videos to open it", {0, 60}, {600, 60});
-    Object* packs = Element(panel, "packsPanel", {0, -126}, {800, 290});
+    Object* currency = MakeElement(panel, "currencyPanel", {0, -126}, {800, 290});
+    MakeLabel(currency, "Hint", "Watch a video for 100 coins", {0, 60}, {600, 60}, kFont);
+    Object* offer = MakeElement(panel, "offerPanel", {0, -126}, {800, 290});
+    MakeLabel(offer, "Hint", "Fill a pack with videos to open it", {0, 60}, {600, 60}, kFont);
+    Object* packs = MakeElement(panel, "packsPanel", {0, -126}, {800, 290});
     shop->currencyPanel = currency;
     shop->offerPanel = offer;
     shop->packsPanel = packs;
@@ -357,15 +335,15 @@ void BuildRewardShop(Object* canvas) {
     const PackData data[] = {{"Pack1", 3, 120}, {"Pack2", 2, 60}};
     float x = -200;
     for (const PackData& d : data) {
-        Object* card = Panel(packs, d.rewardID, {x, 0}, {360, 290}, Color::FromBytes(70, 50, 100, 235));
-        Label(card, "Title", d.rewardID, {0, 110}, {300, 50});
+        Object* card = MakePanel(packs, d.rewardID, {x, 0}, {360, 290}, Color::FromBytes(70, 50, 100, 235));
+        MakeLabel(card, "Title", d.rewardID, {0, 110}, {300, 50}, kFont);
         RewardItem pack;
         pack.rewardID = d.rewardID;
         pack.requiredAds = d.requiredAds;
         pack.cooldownDuration = d.cooldownDuration;
-        pack.adProgressText = Label(card, "adProgressText", "0", {0, 58}, {300, 50});
-        Label(card, "Required", "of " + std::to_string(d.requiredAds), {0, 12}, {300, 50});
-        engine::Button* watch = Button(card, "rewardButtonObj", "Watch", {0, -85});
+        pack.adProgressText = MakeLabel(card, "adProgressText", "0", {0, 58}, {300, 50}, kFont);
+        MakeLabel(card, "Required", "of " + std::to_string(d.requiredAds), {0, 12}, {300, 50}, kFont);
+        engine::Button* watch = MakeButton(card, "rewardButtonObj", "Watch", {0, -85}, Look());
         auto* adButton = watch->object().AddComponent<AdRewardButton>();
         adButton->rewardID = d.rewardID;
         engine::Handle<AdRewardButton> b(adButton);
@@ -374,7 +352,7 @@ void BuildRewardShop(Object* canvas) {
         shop->rewardItems.push_back(pack);
         x += 400;
     }
-    shop->handIcon = Panel(panel, "handIcon", {140, -230}, {80, 80}, Color::FromBytes(250, 220, 180));
+    shop->handIcon = MakePanel(panel, "handIcon", {140, -230}, {80, 80}, Color::FromBytes(250, 220, 180));
     shop->handIcon->SetActive(false);
     panel->SetActive(false);
 }
@@ -406,15 +384,15 @@ std::vector<Step> TutorialSteps() {
 constexpr int kPlaceStep = 6;
 
 void BuildTutorial(Object* canvas) {
-    Object* host = Element(canvas, "TutorialManager", {0, 0}, {0, 0});
+    Object* host = MakeElement(canvas, "TutorialManager", {0, 0}, {0, 0});
     plan::Fill(host);  // the screen, so the panel hangs from its top edge
     plan::Layer(host, plan::kTutorialRank);
     // The panel sits under the manager, so a completed tutorial hides it with itself. At the
     // top, under the banner, between the ad timers.
-    Object* panel = Panel(host, "panel", {0, -91}, {840, 180}, Color::FromBytes(20, 20, 30, 230));
+    Object* panel = MakePanel(host, "panel", {0, -91}, {840, 180}, Color::FromBytes(20, 20, 30, 230));
     plan::Anchor(panel, plan::kTop);
-    auto* text = Label(panel, "instructionText", "", {-90, 0}, {620, 160});
-    engine::Button* ok = Button(panel, "okButton", "OK", {-20, 0}, "", nullptr, {160, 96});
+    auto* text = MakeLabel(panel, "instructionText", "", {-90, 0}, {620, 160}, kFont);
+    engine::Button* ok = MakeButton(panel, "okButton", "OK", {-20, 0}, Look({160, 96}));
     plan::Anchor(&ok->object(), plan::kRight);
     auto* source = host->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
@@ -451,9 +429,7 @@ void BuildTutorial(Object* canvas) {
 
 void BuildInterfaceGamePlay() {
     engine::BuildScope scope;
-    Object* canvas = Object::Create("UIManager");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::UiRect>();
+    Object* canvas = MakeCanvas("UIManager");
     UIManager* hub = BuildHub(canvas, SceneRoot("Player"));
     if (Object* combat = SceneRoot("CombatCanvas"))
         if (engine::Transform* captured = combat->transform().Find("inventoryPanel")) hub->inventoryPanel = &captured->object();

@@ -10,16 +10,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/NumberText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiRect.h"
 #include "foundation/AudioManager.h"
 #include "foundation/CoinManager.h"
 #include "foundation/CoinUI.h"
 #include "foundation/SettingsManager.h"
 #include "scenes/SettingsPanel.h"
-#include "scenes/TestSceneUi.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 namespace {
@@ -47,9 +44,7 @@ public:
 
 void BuildSettingsTestScene() {
     engine::BuildScope scope;
-    auto* root = Object::Create(kSettingsTest);
-    root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::UiRect>();
+    auto* root = MakeCanvas(kSettingsTest);
 
     engine::Handle<Object> panel = MakeSettingsPanel(root, "SettingsManager");
     MakeButton(root, "OpenSettings", "Settings", {-700, 420}, "Object.SetActive(true)",
