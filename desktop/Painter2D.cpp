@@ -17,6 +17,10 @@ namespace {
 using engine::Color;
 using engine::Rect;
 
+// A plain quad up to this many pixels joins a run of icons rather than split the pass: the
+// long chain costs it less than a draw call of its own would.
+constexpr float kRideAlongPixels = 4096;
+
 const char* kVertexShader = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aRect;
@@ -46,6 +50,9 @@ void main() {
 )";
 
 // Each shape is a distance field in units of the rect's shorter side, centred on the rect.
+// Built twice: with ICONS 0 it knows only the panel, the bar and text. A software renderer
+// runs every branch of the chain for every pixel (masked, not skipped), so the big plain
+// quads go through the short chain and only the icons pay for the long one.
 const char* kFragmentShader = R"(
 precision mediump float;
 in vec2 vUv;
@@ -81,6 +88,9 @@ void main() {
         float dp = box(px, halfSize - r) - r;
         d = dp / unit;
         detail = smoothstep(-3.0, -1.5, dp) * 0.6;
+    } else if (shape == 14) {  // bar: the whole rect, square corners
+        d = -1.0;
+#if ICONS
     } else if (shape == 2) {
         d = circle(p, 0.45);
     } else if (shape == 3) {  // coin: a disc with a rim
@@ -119,10 +129,9 @@ void main() {
         vec2 q = mat2(0.707, 0.707, -0.707, 0.707) * p;
         d = max(circle(q - vec2(0.0, 0.28), 0.5), circle(q + vec2(0.0, 0.28), 0.5));
         detail = smoothstep(0.02, 0.0, abs(q.x) - 0.015) * step(abs(q.y), 0.35) * 0.7;
-    } else if (shape == 14) {  // bar: the whole rect, square corners
-        d = -1.0;
     } else {  // carrot: a triangle pointing down
         d = max(p.y - 0.4, max(edge(p, vec2(0.0, -0.45), vec2(-0.9, -0.3)), edge(p, vec2(0.0, -0.45), vec2(0.9, -0.3))));
+#endif
     }
     float aa = 1.0 / unit;
     float cover = 1.0 - smoothstep(-aa, aa, d);
@@ -147,10 +156,10 @@ std::string FindFont(const char* file) {
 }  // namespace
 
 bool Painter2D::Init(std::string& error, int atlasSide) {
-    program_ = BuildProgram(kVertexShader, kFragmentShader, error);
+    program_ = BuildProgram(kVertexShader, (std::string("#define ICONS 0\n") + kFragmentShader).c_str(), error);
     if (!program_) return false;
-    uScreen_ = glGetUniformLocation(program_, "uScreen");
-    uTex_ = glGetUniformLocation(program_, "uTex");
+    iconProgram_ = BuildProgram(kVertexShader, (std::string("#define ICONS 1\n") + kFragmentShader).c_str(), error);
+    if (!iconProgram_) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -214,7 +223,8 @@ void Painter2D::Shutdown() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
-    atlas_ = ibo_ = vbo_ = vao_ = program_ = 0;
+    if (iconProgram_) glDeleteProgram(iconProgram_);
+    atlas_ = ibo_ = vbo_ = vao_ = program_ = iconProgram_ = 0;
     indexQuads_ = 0;
     vertices_.clear();
     runs_.clear();
@@ -239,9 +249,11 @@ void Painter2D::Restore() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(uTex_, 0);
+    for (GLuint program : {iconProgram_, program_}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+        glUniform1i(glGetUniformLocation(program, "uTex"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
 }
@@ -319,6 +331,7 @@ void Painter2D::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     for (const Run& run : runs_) {
+        glUseProgram(run.icons ? iconProgram_ : program_);
         glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : atlas_);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.first * 6 * sizeof(GLuint)));
@@ -333,10 +346,15 @@ void Painter2D::Flush() {
 
 void Painter2D::Quad(const Rect& rect, Color color, Shape shape, Color detail, float fill, GLuint texture,
                      const float* tex) {
-    // One run as long as the quads agree on the texture; a shape samples none, so it joins any run.
+    // One run as long as the quads agree on the texture (a shape samples none, so it joins any
+    // run) and on the program. A plain quad draws the same in the icons' program: a small one
+    // rides along there, a big one starts a plain run, where its pixels cost less.
     const size_t quad = vertices_.size() / 4;
-    if (runs_.empty() || (texture && runs_.back().texture && runs_.back().texture != texture))
-        runs_.push_back({texture, quad, 0});
+    const bool icons = shape != Shape::Panel && shape != Shape::Bar && shape != Shape::Text;
+    const bool big = rect.width * rect.height > kRideAlongPixels;
+    if (runs_.empty() || (texture && runs_.back().texture && runs_.back().texture != texture) ||
+        (icons && !runs_.back().icons) || (!icons && big && runs_.back().icons))
+        runs_.push_back({texture, icons, quad, 0});
     else if (texture)
         runs_.back().texture = texture;
     ++runs_.back().count;

@@ -4,8 +4,10 @@
 // buffer and draw together at End (or Flush), one draw call for the lot: the
 // quads keep their order inside it, so what was asked last is on top. Text is
 // rendered with SDL_ttf in the DejaVu Sans font once per distinct label and
-// kept in one glyph atlas texture while it stays on screen; a label too big
-// for the atlas gets a texture of its own, and only there does the pass split.
+// kept in one glyph atlas texture while it stays on screen. The pass splits
+// only where it must: at a label too big for the atlas (a texture of its own),
+// and between the plain shapes (panels, bars, text) and the icons, which a
+// program of their own draws so that the plain pixels stay cheap.
 
 #include <cstdint>
 #include <map>
@@ -86,8 +88,9 @@ private:
         float tex[4];     // where the quad's texels are: origin and size, 0..1
         float params[2];  // shape, fill
     };
-    struct Run {  // quads drawn with one texture bound
+    struct Run {  // quads drawn with one program and one texture bound
         GLuint texture;
+        bool icons;  // the program that knows every shape, or the one for panels, bars and text
         size_t first, count;
     };
 
@@ -100,8 +103,7 @@ private:
     void Quad(const engine::Rect& rect, engine::Color color, Shape shape, engine::Color detail, float fill,
               GLuint texture = 0, const float* tex = nullptr);
 
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
-    GLint uScreen_ = -1, uTex_ = -1;
+    GLuint program_ = 0, iconProgram_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
     int atlasSide_ = kAtlasSide;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;  // the atlas's open shelf
     size_t indexQuads_ = 0;                          // quads the index buffer covers

@@ -128,6 +128,17 @@ TEST_F(PainterTest, WhatIsAskedLastIsOnTopAcrossTextureChanges) {
     EXPECT_EQ(painter_.drawCalls(), 1);
     EXPECT_GT(CountIn(rightBottom, kGreen), 50);
     EXPECT_EQ(CountIn(rightTop, kBlue), 120 * 60);
+
+    // An icon between big plain quads: three runs in two programs, still in the order asked.
+    Frame([&](desktop::Painter2D& p) {
+        p.Fill({0, 0, kWidth, kHeight}, Color{1, 0, 0, 1}, desktop::Shape::Bar);
+        p.Fill(left, Color{0, 1, 0, 1}, desktop::Shape::Circle);
+        p.Fill(leftBottom, Color{0, 0, 1, 1}, desktop::Shape::Bar);
+    });
+    EXPECT_EQ(painter_.drawCalls(), 3);
+    EXPECT_EQ(At(100, 90), kGreen);  // the circle's upper half
+    EXPECT_EQ(CountIn(leftBottom, kBlue), 200 * 60);
+    EXPECT_EQ(At(300, 100), kRed);
 }
 
 // A counting label renders afresh when its text changes and not while it stays; a label kept
