@@ -12,13 +12,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "interface/UIManager.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SceneUi.h"
 #include "sdk/kelvane/Kelvane.h"
 #include "sdk/zentara/Zentara.h"
@@ -120,12 +120,8 @@ void BuildAdsGamePlay() {
     engine::BuildScope scope;
     Object* placements = Object::Create("AdPlacements");
     placements->AddComponent<BannerAdz>();
-    // The pause menu shows the medium rectangle while it is open. The hub's object was made by
-    // an earlier builder of this scene and is not woken yet, so the object queries do not see
-    // it: look among the scene's roots.
-    UIManager* hub = nullptr;
-    for (Object* root : engine::SceneManager::RootObjects(false))
-        if (!hub) hub = root->GetComponent<UIManager>();
+    // The pause menu shows the medium rectangle while it is open.
+    UIManager* hub = SceneRootComponent<UIManager>();
     if (hub && hub->pausePanel)
         hub->pausePanel->AddComponent<ShowMediumRectangle>();
     else

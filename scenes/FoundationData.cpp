@@ -90,6 +90,12 @@ const std::vector<engine::Asset<InventoryItem>>& ItemCatalogue() {
     return catalogue;
 }
 
+engine::Asset<InventoryItem> CatalogueRecord(const std::string& itemID) {
+    for (const auto& item : ItemCatalogue())
+        if (item->itemID == itemID) return item;
+    return nullptr;
+}
+
 // --- audio tables
 
 const std::vector<AudioManager::SoundData>& SoundTable() {

@@ -3,6 +3,7 @@
 // the sound and music tables, and the builders that put the services into the
 // first scene and the gameplay scene.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -20,6 +21,8 @@ namespace scenes {
 // Seeds "carrot", "tomato", "pumpkin", "brinjal", the reward seed "Klonkin1",
 // and the decorative tree "appleTree", in that order.
 const std::vector<engine::Asset<InventoryItem>>& ItemCatalogue();
+// The catalogue's record of `itemID`; null when there is none.
+engine::Asset<InventoryItem> CatalogueRecord(const std::string& itemID);
 
 // --- audio tables (clips generated once per process)
 // "Click", "coin" and "sold".

@@ -1,5 +1,6 @@
 #include "scenes/FrontendScenes.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "frontend/SkyboxLoader.h"
 #include "garden/RewardedPlantSelectionUI.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/SceneUi.h"
 
@@ -44,24 +46,27 @@ constexpr Color kPanel = Color::FromBytes(30, 40, 60, 255);
 // The screens that show a cat model keep the middle clear: the model is drawn in the world behind.
 constexpr Color kSeeThrough = Color::FromBytes(30, 40, 60, 0);
 
-engine::Renderer* Shape(Object* o, engine::PrimitiveShape shape, Color color) {
-    auto* r = o->AddComponent<engine::Renderer>();
-    r->shape = shape;
-    r->color = color;
-    return r;
-}
+// Makes the buttons bound to handlers of one component: each is named after its handler and
+// bound as "Type.handler".
+template <class Owner>
+struct HandlerButtons {
+    Handle<Owner> owner;
+    const char* type;
+
+    engine::Button* operator()(Object* parent, const char* handler, const char* caption, engine::Vector2 at,
+                               void (Owner::*fn)()) const {
+        return MakeButton(parent, handler, caption, at, std::string(type) + "." + handler,
+                          [o = owner, fn] { (o.get()->*fn)(); });
+    }
+};
 
 // The accessory objects of a cat model, one per list entry, named after the entry, all hidden.
 std::vector<Handle<Object>> AddAccessories(Object* model, Vector3 headTop) {
-    const Color colors[] = {Color::FromBytes(200, 40, 40), Color::FromBytes(240, 90, 180),
-                            Color::FromBytes(30, 30, 30), Color::FromBytes(250, 200, 40)};
     std::vector<Handle<Object>> out;
     size_t i = 0;
     for (const auto& info : Accessories()) {
-        auto* a = Object::Create(info.name, &model->transform());
-        a->transform().SetLocalPosition(headTop);
-        a->transform().SetLocalScale({0.4f, 0.2f, 0.4f});
-        Shape(a, engine::PrimitiveShape::Cylinder, colors[i++ % 4]);
+        auto* a = MakePart(model, info.name, engine::PrimitiveShape::Cylinder, AccessoryColor(i++), headTop,
+                           {0.4f, 0.2f, 0.4f});
         a->SetActive(false);
         out.emplace_back(a);
     }
@@ -75,15 +80,6 @@ PlayerAccessoryManager* DressableCat(Object* model, engine::Renderer* skin, Vect
     dress->allMaterials = CatMaterials();
     dress->accessories = AddAccessories(model, headTop);
     return dress;
-}
-
-Object* MakeCamera(Vector3 position, Vector3 euler) {
-    auto* camera = Object::Create("MainCamera");
-    camera->tag = "MainCamera";
-    camera->transform().SetPosition(position);
-    camera->transform().SetEulerAngles(euler);
-    camera->AddComponent<engine::Camera>();
-    return camera;
 }
 
 void BuildAccessoryPanel(Object* panel, PlayerAccessoryManager* model) {
@@ -197,6 +193,12 @@ const std::vector<AccessorySelectionUI::AccessoryInfo>& Accessories() {
     return list;
 }
 
+Color AccessoryColor(size_t index) {
+    constexpr Color colors[] = {Color::FromBytes(200, 40, 40), Color::FromBytes(240, 90, 180),
+                                Color::FromBytes(30, 30, 30), Color::FromBytes(250, 200, 40)};
+    return colors[index % std::size(colors)];
+}
+
 // --- builders
 
 engine::Object* BuildLoadingOverlay(const char* sceneToLoad, bool withConsent) {
@@ -231,7 +233,7 @@ engine::Object* BuildLoadingOverlay(const char* sceneToLoad, bool withConsent) {
 
 void BuildMainMenu() {
     engine::BuildScope scope;
-    MakeCamera({0, 1.5f, -5}, {10, 0, 0});
+    MakeMainCamera({0, 1.5f, -5}, {10, 0, 0});
 
     // The cat models of the carousel and the customisation model.
     auto* catholder = Object::Create("catholder");
@@ -243,7 +245,7 @@ void BuildMainMenu() {
     for (size_t i = 0; i < CatMaterials().size(); ++i) {
         auto* cat = Object::Create("allcats", &catholder->transform());
         auto* body = Object::Create("Body", &cat->transform());
-        Shape(body, engine::PrimitiveShape::Capsule, CatMaterials()[i].color)->materials = {CatMaterials()[i]};
+        AddShape(body, engine::PrimitiveShape::Capsule, CatMaterials()[i].color)->materials = {CatMaterials()[i]};
         auto* dance = body->AddComponent<engine::Animator>();
         dance->AddState({.name = "Idle"});
         dance->AddState({.name = "Dance" + std::to_string(i), .duration = 2.0f});
@@ -251,7 +253,7 @@ void BuildMainMenu() {
         cats.emplace_back(cat);
     }
     auto* customization = Object::Create("customizationObject");
-    auto* skin = Shape(customization, engine::PrimitiveShape::Capsule, Color::white());
+    auto* skin = AddShape(customization, engine::PrimitiveShape::Capsule, Color::white());
     auto* dress = DressableCat(customization, skin, {0, 2.1f, 0});
     customization->SetActive(false);
     auto* particle = Object::Create("customizationParticle");
@@ -263,11 +265,7 @@ void BuildMainMenu() {
     auto* root = MakeCanvas("MainMenuManager");
     auto* menu = root->AddComponent<MainMenuManager>();
     Handle<MainMenuManager> m(menu);
-    auto bind = [&m](Object* parent, const char* handler, const char* caption, engine::Vector2 at,
-                     void (MainMenuManager::*fn)()) {
-        return MakeButton(parent, handler, caption, at, std::string("MainMenuManager.") + handler,
-                          [m, fn] { (m.get()->*fn)(); });
-    };
+    const HandlerButtons<MainMenuManager> bind{m, "MainMenuManager"};
 
     auto* main = MakeScreenPanel(root, "mainBGPanel", kPanel, true);
     menu->mainBGPanel = main;
@@ -284,11 +282,7 @@ void BuildMainMenu() {
     menu->characterSelection = carousel;
     auto* cat = carousel->AddComponent<PlayerSelection>();
     Handle<PlayerSelection> c(cat);
-    auto catButton = [&c](Object* parent, const char* handler, const char* caption, engine::Vector2 at,
-                          void (PlayerSelection::*fn)()) {
-        return MakeButton(parent, handler, caption, at, std::string("PlayerSelection.") + handler,
-                          [c, fn] { (c.get()->*fn)(); });
-    };
+    const HandlerButtons<PlayerSelection> catButton{c, "PlayerSelection"};
     cat->menu = menu;
     cat->accessoriesManager = dress;
     cat->catholder = catholder;
@@ -380,9 +374,9 @@ void BuildMainMenu() {
 
 void BuildCustomization() {
     engine::BuildScope scope;
-    MakeCamera({0, 1.5f, -4}, {10, 0, 0});
+    MakeMainCamera({0, 1.5f, -4}, {10, 0, 0});
     auto* cat = Object::Create("PlayerAccessoryManager");
-    auto* skin = Shape(cat, engine::PrimitiveShape::Capsule, Color::white());
+    auto* skin = AddShape(cat, engine::PrimitiveShape::Capsule, Color::white());
     auto* dress = DressableCat(cat, skin, {0, 2.1f, 0});
     Object::Create("PlayerAccessoryLoader")->AddComponent<PlayerAccessoryLoader>()->playerManager = dress;
 
@@ -406,12 +400,10 @@ void BuildFrontendGamePlay() {
     loader->sunLight = sun->AddComponent<engine::Light>();
 
     // The player wears the chosen cat's skin and the stored accessory.
-    Object* player = nullptr;
-    for (Object* root : engine::SceneManager::RootObjects(false))
-        if (root->name == "Player") player = root;
+    Object* player = SceneRoot("Player");
     if (!player) return;
     auto* skin = player->GetComponent<engine::Renderer>();
-    if (!skin) skin = Shape(player, engine::PrimitiveShape::Capsule, Color::white());
+    if (!skin) skin = AddShape(player, engine::PrimitiveShape::Capsule, Color::white());
     auto* dress = DressableCat(player, skin, {0, 2.1f, 0});
     player->AddComponent<PlayerAccessoryLoader>()->playerManager = dress;
 }

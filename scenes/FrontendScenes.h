@@ -34,6 +34,8 @@ const std::vector<engine::Material>& CatMaterials();
 const std::vector<int>& CatPrices();
 // The accessory list; the first accessory is free.
 const std::vector<AccessorySelectionUI::AccessoryInfo>& Accessories();
+// An accessory's colour, by its place in the list.
+engine::Color AccessoryColor(size_t index);
 // The menu carousel's rewarded plants; each name is the itemName of a gameplay record.
 const std::vector<engine::Asset<RewardedPlantData>>& RewardedPlants();
 

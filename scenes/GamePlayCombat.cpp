@@ -35,6 +35,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -72,14 +73,6 @@ KindLook LookOf(const std::string& name) {
     return {Color::FromBytes(90, 170, 70), 10, 1};
 }
 
-engine::BoxCollider* Box(Object* o, Vector3 size, Vector3 center, bool trigger) {
-    auto* box = o->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = center;
-    box->isTrigger = trigger;
-    return box;
-}
-
 engine::CapsuleCollider* Capsule(Object* o, float radius, float height, bool trigger) {
     auto* capsule = o->AddComponent<engine::CapsuleCollider>();
     capsule->radius = radius;
@@ -87,18 +80,6 @@ engine::CapsuleCollider* Capsule(Object* o, float radius, float height, bool tri
     capsule->center = {0, height / 2, 0};
     capsule->isTrigger = trigger;
     return capsule;
-}
-
-Object* Child(Object* parent, const char* name, Vector3 localPosition = Vector3::zero()) {
-    auto* child = Object::Create(name, &parent->transform());
-    child->transform().SetLocalPosition(localPosition);
-    return child;
-}
-
-void Body(Object* o, engine::PrimitiveShape shape, Color color) {
-    auto* renderer = o->AddComponent<engine::Renderer>();
-    renderer->shape = shape;
-    renderer->color = color;
 }
 
 engine::AudioSource* SoundSource(Object* o, engine::Asset<engine::AudioClip> clip) {
@@ -114,7 +95,7 @@ Object* BuildCapturedForm(const std::string& rootName, const std::string& kind) 
     KindLook look = LookOf(kind);
     auto* root = Object::Create(rootName);
     root->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-    Body(root, engine::PrimitiveShape::Capsule, look.body);
+    AddShape(root, engine::PrimitiveShape::Capsule, look.body);
     auto* captured = root->AddComponent<CapturedEnemy>();
     captured->icon = engine::MakeSprite("icon_" + kind, look.body);
     captured->coinsPerSecond = look.coinsPerSecond;
@@ -125,15 +106,15 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     KindLook look = LookOf(kind);
     auto* root = Object::Create(rootName);
     root->layer = kEnemyLayer;
-    Body(root, engine::PrimitiveShape::Capsule, look.body);
+    AddShape(root, engine::PrimitiveShape::Capsule, look.body);
     Capsule(root, 0.5f, 2.0f, true);
     root->AddComponent<engine::Rigidbody>()->isKinematic = true;  // its own colliders never touch
     // A low swing, at the legs. The bat's object stands at ground level, level
     // with the player's origin, so a blow knocks the player straight back.
-    auto* bat = Child(root, "enemyBat", {0, 0, 0.9f});
+    auto* bat = MakeChild(root, "enemyBat", {0, 0, 0.9f});
     bat->tag = "enemyBat";
     bat->layer = kEnemyLayer;
-    auto* batCollider = Box(bat, {1.0f, 0.6f, 1.0f}, {0, 0.4f, 0}, true);
+    auto* batCollider = AddBox(bat, {1.0f, 0.6f, 1.0f}, {0, 0.4f, 0}, true);
     batCollider->SetEnabled(false);
     root->AddComponent<EnemyBatSwing>()->bat = batCollider;
 
@@ -151,16 +132,16 @@ Object* BuildEnemy(const std::string& rootName, const std::string& kind) {
     health->capturedPrefab = CapturedForm(kind.c_str());
 
     // The bar's back, then its fill drawn over it; both right above the head.
-    Child(root, "healthBar", {0, 2.2f, 0})->AddComponent<engine::Image>()->color = Color::FromBytes(40, 40, 40);
-    auto* fillImage = Child(root, "healthFill", {0, 2.2f, 0})->AddComponent<engine::Image>();
+    MakeChild(root, "healthBar", {0, 2.2f, 0})->AddComponent<engine::Image>()->color = Color::FromBytes(40, 40, 40);
+    auto* fillImage = MakeChild(root, "healthFill", {0, 2.2f, 0})->AddComponent<engine::Image>();
     fillImage->color = Color::FromBytes(220, 60, 50);
     health->healthFill = fillImage;
-    health->hitPoint = &Child(root, "hitPoint", {0, 1.0f, 0})->transform();
-    auto* particle = Child(root, "hitParticle", {0, 1.0f, 0})->AddComponent<engine::ParticleSystem>();
+    health->hitPoint = &MakeChild(root, "hitPoint", {0, 1.0f, 0})->transform();
+    auto* particle = MakeChild(root, "hitParticle", {0, 1.0f, 0})->AddComponent<engine::ParticleSystem>();
     particle->duration = 0.4f;
     particle->startColor = Color::FromBytes(255, 230, 120);
     health->hitParticle = particle;
-    health->hitSound = SoundSource(Child(root, "hitSound"), engine::MakeTone("hit_" + kind, 220, 0.12f, 0.6f));
+    health->hitSound = SoundSource(MakeChild(root, "hitSound"), engine::MakeTone("hit_" + kind, 220, 0.12f, 0.6f));
     return root;
 }
 
@@ -177,10 +158,9 @@ void BuildGround() {
     auto* ground = Object::Create("Ground");
     ground->layer = kGroundLayer;
     // The plane shape is 10 x 10 units: its own child stretches it over the collider's size.
-    auto* surface = Object::Create("Surface", &ground->transform());
-    surface->transform().SetLocalScale({kGroundSize.x / 10, 1, kGroundSize.z / 10});
-    Body(surface, engine::PrimitiveShape::Plane, Color::FromBytes(96, 150, 70));
-    Box(ground, kGroundSize, {0, -kGroundSize.y / 2, 0}, false);
+    MakePart(ground, "Surface", engine::PrimitiveShape::Plane, Color::FromBytes(96, 150, 70), Vector3::zero(),
+             {kGroundSize.x / 10, 1, kGroundSize.z / 10});
+    AddBox(ground, kGroundSize, {0, -kGroundSize.y / 2, 0}, false);
 }
 
 void BuildEnemyPath() {
@@ -240,16 +220,16 @@ PlayerInventory* BuildPlayer(Object* canvas) {
     auto* player = Object::Create("Player");
     player->tag = "Player";
     player->transform().SetPosition(kPlayerStart);
-    Body(player, engine::PrimitiveShape::Capsule, Color::FromBytes(240, 170, 80));
+    AddShape(player, engine::PrimitiveShape::Capsule, Color::FromBytes(240, 170, 80));
     player->AddComponent<engine::Rigidbody>()->isKinematic = true;  // the cat's own colliders never touch
     auto* body = player->AddComponent<engine::CharacterController>();
     body->center = {0, 1.0f, 0};
     engine::Animator* animator = PlayerAnimator(player);
     player->AddComponent<Velkor::VelkorInputs>();
-    auto* hand = Child(player, "handPoint", {0.4f, 1.0f, 0.6f});
-    auto* cameraTarget = Child(player, "VistrelCameraTarget", {0, 1.4f, 0});
+    auto* hand = MakeChild(player, "handPoint", {0.4f, 1.0f, 0.6f});
+    auto* cameraTarget = MakeChild(player, "VistrelCameraTarget", {0, 1.4f, 0});
     for (const char* limb : {"Spine", "Head"})  // the ragdoll
-        Child(player, limb, {0, 1.2f, 0})->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        MakeChild(player, limb, {0, 1.2f, 0})->AddComponent<engine::Rigidbody>()->isKinematic = true;
 
     auto* controller = player->AddComponent<Velkor::ThirdPersonController>();
     controller->VistrelCameraTarget = cameraTarget;
@@ -258,15 +238,15 @@ PlayerInventory* BuildPlayer(Object* canvas) {
                                       engine::MakeTone("Footstep_2", 200, 0.06f, 0.5f)};
     controller->LandingAudioClip = engine::MakeTone("Landing", 120, 0.15f, 0.7f);
 
-    auto* bat = Child(player, "playerBat", {0, 1.0f, 0.9f});
+    auto* bat = MakeChild(player, "playerBat", {0, 1.0f, 0.9f});
     bat->tag = "playerBat";
-    auto* batCollider = Box(bat, {0.8f, 0.8f, 1.4f}, Vector3::zero(), true);
+    auto* batCollider = AddBox(bat, {0.8f, 0.8f, 1.4f}, Vector3::zero(), true);
     batCollider->SetEnabled(false);  // armed by the first hit, off again when the swing ends
     auto* melee = player->AddComponent<Velkor::AttackSimpleAddon>();
     melee->playerbatCollidrTrigger = batCollider;
-    melee->slap = SoundSource(Child(player, "slap"), engine::MakeTone("slap", 330, 0.1f, 0.8f));
-    melee->die = SoundSource(Child(player, "die"), engine::MakeTone("die", 110, 0.4f, 0.8f));
-    melee->bloodParticles = Child(player, "bloodParticles", {0, 1.0f, 0})->AddComponent<engine::ParticleSystem>();
+    melee->slap = SoundSource(MakeChild(player, "slap"), engine::MakeTone("slap", 330, 0.1f, 0.8f));
+    melee->die = SoundSource(MakeChild(player, "die"), engine::MakeTone("die", 110, 0.4f, 0.8f));
+    melee->bloodParticles = MakeChild(player, "bloodParticles", {0, 1.0f, 0})->AddComponent<engine::ParticleSystem>();
     melee->playerAnimator = animator;
     melee->controller = controller;
     melee->colider = body;
@@ -307,9 +287,9 @@ void BuildBaseSlots(engine::Button* collect, engine::Button* sell) {
     for (const SlotData& d : slots) {
         auto* object = Object::Create(d.name);
         object->transform().SetPosition(at);
-        Body(object, engine::PrimitiveShape::Cylinder, Color::FromBytes(120, 110, 100));
-        Box(object, {2.5f, 2.0f, 2.5f}, {0, 1.0f, 0}, true);  // the volume the player walks into
-        auto* price = Child(object, "priceGameObject", {0, 2.0f, 0});
+        AddShape(object, engine::PrimitiveShape::Cylinder, Color::FromBytes(120, 110, 100));
+        AddVolume(object, {2.5f, 2.0f, 2.5f});  // the volume the player walks into
+        auto* price = MakeChild(object, "priceGameObject", {0, 2.0f, 0});
         price->AddComponent<engine::Label>()->text = "$ " + std::to_string(d.basePrice);
         auto* slot = object->AddComponent<BaseSlot>();
         slot->slotID = d.name;

@@ -10,7 +10,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +28,7 @@
 #include "scenes/FoundationData.h"
 #include "scenes/GardenTemplates.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -49,37 +49,19 @@ constexpr Vector3 kZoneSize{kZoneWidth, 4, 3};
 constexpr Vector3 kRewardOfferAt{-16, 0, 3};
 constexpr Vector3 kGardenSignAt{-10, 0, 4.5f};
 
-Object* Visual(Object* parent, const char* name, PrimitiveShape shape, Color color, Vector3 position, Vector3 scale) {
-    auto* part = Object::Create(name, &parent->transform());
-    part->transform().SetLocalPosition(position);
-    part->transform().SetLocalScale(scale);
-    auto* renderer = part->AddComponent<engine::Renderer>();
-    renderer->shape = shape;
-    renderer->color = color;
-    return part;
-}
-
-engine::BoxCollider* TriggerBox(Object* o, Vector3 size, Vector3 center = Vector3::zero()) {
-    auto* box = o->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = center;
-    box->isTrigger = true;
-    return box;
-}
-
 void BuildPlots() {
     for (int i = 0; i < kGardenPlots; ++i) {
         auto* plot = Object::Create("GardenPlot" + std::to_string(i + 1));
         plot->layer = kGardenLayer;
         plot->transform().SetPosition(PlotPosition(i));
-        Visual(plot, "Soil", PrimitiveShape::Cube, Color{0.4f, 0.26f, 0.13f, 1}, {0, 0.05f, 0}, {2.4f, 0.1f, 2.4f});
+        MakePart(plot, "Soil", PrimitiveShape::Cube, Color{0.4f, 0.26f, 0.13f, 1}, {0, 0.05f, 0}, {2.4f, 0.1f, 2.4f});
         // Shown while the plot is highlighted as free; it pops in when shown.
-        Object* highlight = Visual(plot, "highlightVisual", PrimitiveShape::Plane, Color{1, 1, 0.6f, 0.5f},
-                                   {0, 0.12f, 0}, {0.26f, 1, 0.26f});
+        Object* highlight = MakePart(plot, "highlightVisual", PrimitiveShape::Plane, Color{1, 1, 0.6f, 0.5f},
+                                     {0, 0.12f, 0}, {0.26f, 1, 0.26f});
         highlight->AddComponent<ScaleAnimator>()->duration = 0.25f;
         highlight->SetActive(false);
         // One trigger volume: the tap ray reaches it and the player standing on it is seen.
-        TriggerBox(plot, {2.4f, 0.6f, 2.4f}, {0, 0.3f, 0});
+        AddVolume(plot, {2.4f, 0.6f, 2.4f});
         auto* garden = plot->AddComponent<GardenPlot>();
         garden->highlightVisual = highlight;
         plot->AddComponent<GardenPlotTrigger>();
@@ -91,7 +73,7 @@ void BuildFiringZones() {
     for (float x : kZoneXs) {
         auto* zone = Object::Create("FiringZone" + std::to_string(++n));
         zone->transform().SetPosition({x, 0, kPathZ});
-        TriggerBox(zone, kZoneSize, {0, kZoneSize.y / 2, 0});
+        AddVolume(zone, kZoneSize);
         zone->AddComponent<FiringZone>();
     }
 }
@@ -129,12 +111,6 @@ void BuildHandDisplay() {
     display->animator = animator;
 }
 
-engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
-    for (const auto& item : ItemCatalogue())
-        if (item->itemID == id) return item;
-    return nullptr;
-}
-
 void BuildRewardOffer() {
     // The shared offer panel with its watch button; every offer hides it on its first frame.
     auto* panel = MakeCanvas("watchAdPanel", layout::kPanelRank);
@@ -146,9 +122,9 @@ void BuildRewardOffer() {
 
     auto* offer = Object::Create("RewardPlantTrigger");
     offer->transform().SetPosition(kRewardOfferAt);
-    Visual(offer, "Pedestal", PrimitiveShape::Cylinder, Color{0.1f, 0.8f, 0.7f, 1}, {0, 0.25f, 0},
-           {1.2f, 0.25f, 1.2f});
-    TriggerBox(offer, {2, 2, 2}, {0, 1, 0});
+    MakePart(offer, "Pedestal", PrimitiveShape::Cylinder, Color{0.1f, 0.8f, 0.7f, 1}, {0, 0.25f, 0},
+             {1.2f, 0.25f, 1.2f});
+    AddVolume(offer, {2, 2, 2});
     auto* trigger = offer->AddComponent<RewardPlantTrigger>();
     trigger->rewardPlant = CatalogueRecord(kRewardedPlantID);
     trigger->watchAdPanel = panel;
@@ -159,9 +135,9 @@ void BuildRewardOffer() {
 void BuildGardenSign() {
     auto* sign = Object::Create("GardenSign");
     sign->transform().SetPosition(kGardenSignAt);
-    Visual(sign, "Post", PrimitiveShape::Cylinder, Color{0.45f, 0.3f, 0.15f, 1}, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f});
-    auto* board = Visual(sign, "Board", PrimitiveShape::Quad, Color{0.9f, 0.8f, 0.5f, 1}, {0, 1.4f, 0},
-                         {1.4f, 0.7f, 1});
+    MakePart(sign, "Post", PrimitiveShape::Cylinder, Color{0.45f, 0.3f, 0.15f, 1}, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f});
+    auto* board = MakePart(sign, "Board", PrimitiveShape::Quad, Color{0.9f, 0.8f, 0.5f, 1}, {0, 1.4f, 0},
+                           {1.4f, 0.7f, 1});
     board->AddComponent<engine::LookAtConstraint>();
     board->AddComponent<LookAtCameraAssigner>();
 }

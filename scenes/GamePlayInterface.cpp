@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -34,6 +33,7 @@
 #include "scenes/FoundationData.h"
 #include "scenes/InterfaceData.h"
 #include "scenes/Layout.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -71,37 +71,6 @@ Object* Marker(Object* parent, const std::string& name, Vector3 position, float 
     marker->transform().SetPosition(position);
     marker->transform().SetEulerAngles({0, yaw, 0});
     return marker;
-}
-
-engine::BoxCollider* Volume(Object* object, Vector3 size) {
-    auto* box = object->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
-    box->isTrigger = true;
-    return box;
-}
-
-void Body(Object* parent, Vector3 position, Vector3 scale, Color color) {
-    Object* body = Object::Create("Body", &parent->transform());
-    body->transform().SetLocalPosition(position);
-    body->transform().SetLocalScale(scale);
-    auto* renderer = body->AddComponent<engine::Renderer>();
-    renderer->shape = engine::PrimitiveShape::Cube;
-    renderer->color = color;
-}
-
-// A root object of the scene being built, by name: the builders before this one
-// made them, and they are not woken yet, so the usual queries do not see them.
-Object* SceneRoot(const std::string& name) {
-    for (Object* root : engine::SceneManager::RootObjects(false))
-        if (root->name == name) return root;
-    return nullptr;
-}
-
-engine::Asset<InventoryItem> CatalogueRecord(const std::string& id) {
-    for (const auto& item : ItemCatalogue())
-        if (item->itemID == id) return item;
-    return nullptr;
 }
 
 // --- the screen's plan (reference units)
@@ -239,10 +208,10 @@ template <class Kind>
 Kind* Stand(const char* name, Vector3 at, Color color) {
     Object* stand = Object::Create(name);
     stand->transform().SetPosition(at);
-    Body(stand, {0, 1, 0}, {3, 2, 1.5f}, color);
+    MakePart(stand, "Body", engine::PrimitiveShape::Cube, color, {0, 1, 0}, {3, 2, 1.5f});
     auto* shop = stand->AddComponent<Kind>();
     Object* volume = Object::Create("InteractionTrigger", &stand->transform());
-    Volume(volume, kStandVolume);
+    AddVolume(volume, kStandVolume);
     volume->AddComponent<InteractionTrigger>()->interactableTarget = shop;
     return shop;
 }
@@ -419,7 +388,7 @@ void BuildTutorial(Object* canvas) {
 
     Object* base = Object::Create("TutorialTrigger");
     base->transform().SetPosition(kBaseArea);
-    Volume(base, kBaseVolume);
+    AddVolume(base, kBaseVolume);
     auto* trigger = base->AddComponent<TutorialTrigger>();
     trigger->triggerAction = Action::PlaceZorblin;
     trigger->requiredStep = kPlaceStep;

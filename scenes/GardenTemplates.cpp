@@ -12,6 +12,7 @@
 #include "garden/ParticleOnMove.h"
 #include "garden/PlantFireController.h"
 #include "garden/Projectile.h"
+#include "scenes/SceneObjects.h"
 
 namespace scenes {
 namespace {
@@ -26,24 +27,13 @@ constexpr Color kStemGreen{0.35f, 0.55f, 0.15f, 1};
 constexpr Color kBark{0.45f, 0.3f, 0.15f, 1};
 constexpr Color kShot{1.0f, 0.95f, 0.4f, 1};
 
-Object* AddPart(Object* root, const std::string& name, PrimitiveShape shape, Color color, Vector3 position,
-                Vector3 scale) {
-    auto* part = Object::Create(name, &root->transform());
-    part->transform().SetLocalPosition(position);
-    part->transform().SetLocalScale(scale);
-    auto* renderer = part->AddComponent<engine::Renderer>();
-    renderer->shape = shape;
-    renderer->color = color;
-    return part;
-}
-
 }  // namespace
 
 engine::TemplateRef SaplingTemplate(std::string name) {
     return std::make_shared<engine::Template>(std::move(name), [](const std::string& rootName) {
         auto* root = Object::Create(rootName);
-        AddPart(root, "Stem", PrimitiveShape::Cylinder, kStemGreen, {0, 0.15f, 0}, {0.05f, 0.15f, 0.05f});
-        AddPart(root, "Leaves", PrimitiveShape::Sphere, kLeafGreen, {0, 0.32f, 0}, {0.22f, 0.12f, 0.22f});
+        MakePart(root, "Stem", PrimitiveShape::Cylinder, kStemGreen, {0, 0.15f, 0}, {0.05f, 0.15f, 0.05f});
+        MakePart(root, "Leaves", PrimitiveShape::Sphere, kLeafGreen, {0, 0.32f, 0}, {0.22f, 0.12f, 0.22f});
         return root;
     });
 }
@@ -53,9 +43,9 @@ engine::TemplateRef PlantTemplate(std::string name, Color head, PrimitiveShape h
     return std::make_shared<engine::Template>(std::move(name), [=](const std::string& rootName) {
         auto* root = Object::Create(rootName);
         root->transform().SetLocalScale(Vector3::one() * rootScale);
-        AddPart(root, "Stalk", PrimitiveShape::Cylinder, kStemGreen, {0, 0.4f, 0}, {0.1f, 0.4f, 0.1f});
-        AddPart(root, "Foliage", PrimitiveShape::Sphere, kLeafGreen, {0, 0.8f, 0}, {0.5f, 0.25f, 0.5f});
-        AddPart(root, "Head", headShape, head, {0, 1.0f, 0.15f}, {0.35f, 0.35f, 0.35f});
+        MakePart(root, "Stalk", PrimitiveShape::Cylinder, kStemGreen, {0, 0.4f, 0}, {0.1f, 0.4f, 0.1f});
+        MakePart(root, "Foliage", PrimitiveShape::Sphere, kLeafGreen, {0, 0.8f, 0}, {0.5f, 0.25f, 0.5f});
+        MakePart(root, "Head", headShape, head, {0, 1.0f, 0.15f}, {0.35f, 0.35f, 0.35f});
         auto* firePoint = Object::Create("FirePoint", &root->transform());
         firePoint->transform().SetLocalPosition({0, 1.0f, 0.3f});
 
@@ -75,15 +65,15 @@ engine::TemplateRef TreeTemplate(std::string name, Color crown, Color fruit, flo
         auto* root = Object::Create(rootName);
         root->tag = "trees";
         root->transform().SetLocalScale(Vector3::one() * rootScale);
-        AddPart(root, "Trunk", PrimitiveShape::Cylinder, kBark, {0, 0.75f, 0}, {0.25f, 0.75f, 0.25f});
-        AddPart(root, "Crown", PrimitiveShape::Sphere, crown, {0, 1.9f, 0}, {1.4f, 1.2f, 1.4f});
+        MakePart(root, "Trunk", PrimitiveShape::Cylinder, kBark, {0, 0.75f, 0}, {0.25f, 0.75f, 0.25f});
+        MakePart(root, "Crown", PrimitiveShape::Sphere, crown, {0, 1.9f, 0}, {1.4f, 1.2f, 1.4f});
         auto* grower = root->AddComponent<DecorativeTreeGrower>();
         // The fruit hang around the crown's rim, a little lower each.
         for (int i = 0; i < fruits; ++i) {
             const float turn = 6.2831853f * static_cast<float>(i) / static_cast<float>(fruits);
             const Vector3 at{0.65f * std::cos(turn), 1.75f - 0.05f * static_cast<float>(i), 0.65f * std::sin(turn)};
-            Object* f = AddPart(root, "Fruit" + std::to_string(i + 1), PrimitiveShape::Sphere, fruit, at,
-                                Vector3::one() * 0.18f);
+            Object* f = MakePart(root, "Fruit" + std::to_string(i + 1), PrimitiveShape::Sphere, fruit, at,
+                                 Vector3::one() * 0.18f);
             grower->breakableChildren.push_back(&f->transform());
         }
         return root;
@@ -95,9 +85,7 @@ engine::TemplateRef ProjectileTemplate() {
         std::make_shared<engine::Template>("Projectile", [](const std::string& rootName) {
             auto* root = Object::Create(rootName);
             root->layer = kProjectileLayer;
-            auto* renderer = root->AddComponent<engine::Renderer>();
-            renderer->shape = PrimitiveShape::Sphere;
-            renderer->color = kShot;
+            AddShape(root, PrimitiveShape::Sphere, kShot);
             root->transform().SetLocalScale(Vector3::one() * 0.25f);
             auto* collider = root->AddComponent<engine::SphereCollider>();
             collider->radius = 3.0f;  // 0.75 world units: wider than the ball it draws

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

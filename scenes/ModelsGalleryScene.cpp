@@ -15,6 +15,7 @@
 #include "scenes/FoundationData.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/GamePlayCombat.h"
+#include "scenes/SceneObjects.h"
 
 namespace scenes {
 namespace {
@@ -25,21 +26,6 @@ using engine::PrimitiveShape;
 using engine::Vector3;
 
 constexpr float kLabelSize = 13;  // the names are small: the rows stand close
-
-engine::Renderer* Shape(Object* o, PrimitiveShape shape, Color color) {
-    auto* r = o->AddComponent<engine::Renderer>();
-    r->shape = shape;
-    r->color = color;
-    return r;
-}
-
-Object* Part(Object* parent, const char* name, PrimitiveShape shape, Color color, Vector3 at, Vector3 scale) {
-    auto* part = Object::Create(name, &parent->transform());
-    part->transform().SetLocalPosition(at);
-    part->transform().SetLocalScale(scale);
-    Shape(part, shape, color);
-    return part;
-}
 
 // The name on the ground in front of a model.
 void Name(Vector3 at, const std::string& text) {
@@ -59,9 +45,10 @@ Object* Place(const engine::TemplateRef& t, Vector3 at, const std::string& name)
 void Cat(Vector3 at, const engine::Material& fur, const char* accessory, Color accessoryColor) {
     auto* cat = Object::Create("allcats");
     cat->transform().SetPosition(at);
-    Shape(Object::Create("Body", &cat->transform()), PrimitiveShape::Capsule, fur.color)->materials = {fur};
+    AddShape(Object::Create("Body", &cat->transform()), PrimitiveShape::Capsule, fur.color)->materials = {fur};
     Object* body = &cat->transform().Find("Body")->object();
-    if (accessory) Part(body, accessory, PrimitiveShape::Cylinder, accessoryColor, {0, 2.1f, 0}, {0.4f, 0.2f, 0.4f});
+    if (accessory)
+        MakePart(body, accessory, PrimitiveShape::Cylinder, accessoryColor, {0, 2.1f, 0}, {0.4f, 0.2f, 0.4f});
     std::string name = fur.name;
     if (accessory) name = accessory;
     Name(at, name);
@@ -71,16 +58,12 @@ void Cat(Vector3 at, const engine::Material& fur, const char* accessory, Color a
 
 void BuildModelsGalleryScene() {
     engine::BuildScope scope;
-    auto* camera = Object::Create("MainCamera");
-    camera->tag = "MainCamera";
-    camera->transform().SetPosition({0, 9, -13});
-    camera->transform().SetEulerAngles({30, 0, 0});
-    camera->AddComponent<engine::Camera>();
+    MakeMainCamera({0, 9, -13}, {30, 0, 0});
     auto* sun = Object::Create("sunLight");
     sun->transform().SetEulerAngles({50, -30, 0});
     sun->AddComponent<engine::Light>()->intensity = 1.2f;
     auto* ground = Object::Create("Ground");
-    Part(ground, "Surface", PrimitiveShape::Plane, Color::FromBytes(96, 150, 70), {0, 0, 0}, {4, 1, 3});
+    MakePart(ground, "Surface", PrimitiveShape::Plane, Color::FromBytes(96, 150, 70), {0, 0, 0}, {4, 1, 3});
 
     // The front row: the cats, then the enemies and their captured forms.
     float x = -11.5f;
@@ -88,11 +71,9 @@ void BuildModelsGalleryScene() {
         Cat({x, 0, -2}, fur, nullptr, Color::white());
         x += 2.1f;
     }
-    const Color accessoryColors[] = {Color::FromBytes(200, 40, 40), Color::FromBytes(240, 90, 180),
-                                     Color::FromBytes(30, 30, 30), Color::FromBytes(250, 200, 40)};
-    int i = 0;
+    size_t i = 0;
     for (const auto& accessory : Accessories()) {
-        Cat({x, 0, -2}, CatMaterials()[0], accessory.name.c_str(), accessoryColors[i++ % 4]);
+        Cat({x, 0, -2}, CatMaterials()[0], accessory.name.c_str(), AccessoryColor(i++));
         x += 2.1f;
     }
     for (const char* kind : {kZorblin, kGrumbler}) {
@@ -128,12 +109,12 @@ void BuildModelsGalleryScene() {
     x += 5;
     auto* plot = Object::Create("GardenPlot1");
     plot->transform().SetPosition({x, 0, 7});
-    Part(plot, "Soil", PrimitiveShape::Cube, Color{0.4f, 0.26f, 0.13f, 1}, {0, 0.05f, 0}, {2.4f, 0.1f, 2.4f});
+    MakePart(plot, "Soil", PrimitiveShape::Cube, Color{0.4f, 0.26f, 0.13f, 1}, {0, 0.05f, 0}, {2.4f, 0.1f, 2.4f});
     Name({x, 0, 6}, "Plot");
     x += 4;
     auto* slot = Object::Create("BaseSlot2");
     slot->transform().SetPosition({x, 0, 7});
-    Shape(slot, PrimitiveShape::Cylinder, Color::FromBytes(120, 110, 100));
+    AddShape(slot, PrimitiveShape::Cylinder, Color::FromBytes(120, 110, 100));
     auto* price = Object::Create("priceGameObject", &slot->transform());
     price->transform().SetLocalPosition({0, 2, 0});
     price->AddComponent<engine::Label>()->text = "$ 100";
@@ -142,16 +123,16 @@ void BuildModelsGalleryScene() {
     for (const char* stand : {"SeedStand", "SellStand"}) {
         auto* root = Object::Create(stand);
         root->transform().SetPosition({x, 0, 7});
-        Part(root, "Body", PrimitiveShape::Cube,
-             std::string(stand) == "SeedStand" ? Color::FromBytes(90, 160, 70) : Color::FromBytes(170, 120, 60), {0, 1, 0},
-             {3, 2, 1.5f});
+        MakePart(root, "Body", PrimitiveShape::Cube,
+                 std::string(stand) == "SeedStand" ? Color::FromBytes(90, 160, 70) : Color::FromBytes(170, 120, 60),
+                 {0, 1, 0}, {3, 2, 1.5f});
         Name({x, 0, 6}, std::string(stand) == "SeedStand" ? "Seed stand" : "Market");
         x += 4.5f;
     }
     auto* sign = Object::Create("GardenSign");
     sign->transform().SetPosition({x, 0, 7});
-    Part(sign, "Post", PrimitiveShape::Cylinder, Color{0.45f, 0.3f, 0.15f, 1}, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f});
-    Part(sign, "Board", PrimitiveShape::Quad, Color{0.9f, 0.8f, 0.5f, 1}, {0, 1.4f, 0}, {1.4f, 0.7f, 1});
+    MakePart(sign, "Post", PrimitiveShape::Cylinder, Color{0.45f, 0.3f, 0.15f, 1}, {0, 0.6f, 0}, {0.1f, 0.6f, 0.1f});
+    MakePart(sign, "Board", PrimitiveShape::Quad, Color{0.9f, 0.8f, 0.5f, 1}, {0, 1.4f, 0}, {1.4f, 0.7f, 1});
     Name({x, 0, 6}, "Garden sign");
 }
 

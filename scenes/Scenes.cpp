@@ -2,8 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "scenes/AdsData.h"
 #include "scenes/AdsTestScene.h"
 #include "scenes/FoundationData.h"
@@ -12,6 +10,7 @@
 #include "scenes/GamePlayGarden.h"
 #include "scenes/GamePlayInterface.h"
 #include "scenes/ModelsGalleryScene.h"
+#include "scenes/SceneObjects.h"
 #include "scenes/SettingsTestScene.h"
 
 namespace scenes {
@@ -38,11 +37,7 @@ void BuildBoot() {
 }
 
 void BuildGamePlay() {
-    auto* camera = engine::Object::Create("MainCamera");
-    camera->tag = "MainCamera";
-    camera->transform().SetPosition({0, 8, -10});
-    camera->transform().SetEulerAngles({35, 0, 0});
-    camera->AddComponent<engine::Camera>();
+    engine::Object* camera = MakeMainCamera({0, 8, -10}, {35, 0, 0});
     BuildFoundationGamePlay();
     BuildCombatGamePlay(camera);
     BuildGardenGamePlay();
