@@ -56,6 +56,8 @@ public:
     }
 
     DefendedGarden(int enemies, bool defended) : enemies_(enemies), defended_(defended) {
+        // The registry outlives a reset; a garden before this one left its enemies there.
+        EnemyRegistry::activeEnemies.clear();
         app::DriverOptions options;
         options.headless = true;
         app::Driver::SetUp(options);

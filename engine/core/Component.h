@@ -22,6 +22,10 @@ class Object;
 class Transform;
 class Collider;
 class Collider2D;
+namespace detail {
+template <class C>
+class ColliderSet;
+}
 
 using MessageHandler = std::function<void(const std::any&)>;
 
@@ -87,12 +91,17 @@ public:
 private:
     friend class Object;
     friend class World;
+    template <class C>
+    friend class detail::ColliderSet;
 
     static constexpr uint8_t kHookUpdate = 1, kHookLate = 2, kHookFixed = 4;
-    static constexpr uint8_t kAllHooks = kHookUpdate | kHookLate | kHookFixed;
+    static constexpr uint8_t kFrameHooks = kHookUpdate | kHookLate | kHookFixed;
+    // Trigger contacts: enter, stay and exit in 3D, and any of the 2D ones.
+    static constexpr uint8_t kHookEnter = 8, kHookStay = 16, kHookExit = 32, kHook2D = 64;
+    static constexpr uint8_t kAllHooks = kFrameHooks | kHookEnter | kHookStay | kHookExit | kHook2D;
 
-    // The per-frame hooks a type overrides, known when it is added: a base
-    // hook that an override calls changes nothing. A hook the engine cannot
+    // The per-frame and contact hooks a type overrides, known when it is added: a
+    // base hook that an override calls changes nothing. A hook the engine cannot
     // name from outside (declared private or protected) is overridden.
     template <class T>
     static constexpr uint8_t HooksOf() {
@@ -103,13 +112,28 @@ private:
         else if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) hooks |= kHookLate;
         if constexpr (!requires { &T::OnFixedUpdate; }) hooks |= kHookFixed;
         else if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>) hooks |= kHookFixed;
+        using Hook3D = void (Component::*)(Collider&);
+        using Hook2D = void (Component::*)(Collider2D&);
+        if constexpr (!requires { &T::OnTriggerEnter; }) hooks |= kHookEnter;
+        else if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Hook3D>) hooks |= kHookEnter;
+        if constexpr (!requires { &T::OnTriggerStay; }) hooks |= kHookStay;
+        else if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), Hook3D>) hooks |= kHookStay;
+        if constexpr (!requires { &T::OnTriggerExit; }) hooks |= kHookExit;
+        else if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), Hook3D>) hooks |= kHookExit;
+        if constexpr (!requires { &T::OnTriggerEnter2D; } || !requires { &T::OnTriggerStay2D; } ||
+                      !requires { &T::OnTriggerExit2D; })
+            hooks |= kHook2D;
+        else if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Hook2D> ||
+                           !std::is_same_v<decltype(&T::OnTriggerStay2D), Hook2D> ||
+                           !std::is_same_v<decltype(&T::OnTriggerExit2D), Hook2D>)
+            hooks |= kHook2D;
         return hooks;
     }
 
     // Flags first: they fill the base's tail, keeping the whole base in 40 bytes, so a
     // small component's own fields share its first cache line. Message handlers, which
     // few components have, live in a table beside them.
-    uint8_t hooks_ = kAllHooks;      // per-frame hooks the type overrides (set when added)
+    uint8_t hooks_ = kAllHooks;      // per-frame and contact hooks the type overrides (set when added)
     bool enabled_ : 1 = true;
     bool created_ : 1 = false;       // creation hook delivered
     bool enableDelivered_ : 1 = false;

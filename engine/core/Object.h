@@ -3,6 +3,7 @@
 // ordered list of components. Objects live in a scene or in the persistent set.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class Object : public Lifetime {
     bool activeInHierarchy_ = false;
     bool dormant_ = false;  // built but not yet woken (inside a scene or template build)
     bool destroyed_ = false;
+    uint8_t contactHooks_ = 0;  // the contact hooks any of its components overrides (Component::kHookEnter...)
 
 public:
     std::string name;
@@ -150,6 +152,8 @@ private:
     friend class World;
     friend class Transform;
     friend class Template;
+    template <class C>
+    friend class detail::ColliderSet;
     Object();
 
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);

@@ -49,6 +49,7 @@ void World::AttachComponent(Object* o, std::unique_ptr<Component> component, uin
         return;
     }
     Register(c, hooks);
+    o->contactHooks_ |= hooks & (Component::kAllHooks & ~Component::kFrameHooks);
     if (o->activeInHierarchy_) DeliverCreateAndEnable(c);
 }
 
@@ -67,7 +68,7 @@ void World::RunnableChanged(Component* c) {
             listsDirty = true;
         return;
     }
-    if (c->listed_ || !(c->hooks_ & Component::kAllHooks)) return;
+    if (c->listed_ || !(c->hooks_ & Component::kFrameHooks)) return;
     c->listed_ = true;
     bool ahead = false;
     auto join = [c, &ahead](std::vector<Component*>& list) {

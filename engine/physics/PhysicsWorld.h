@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Boundary.h"
@@ -198,8 +199,12 @@ private:
     void FindOverlaps(const LayerMatrix& layers) {
         now_.clear();
         candidates_ = 0;
+        ++step_;
         const size_t n = entries_.size();
-        if (n < 2) return;
+        if (n < 2) {
+            lastCount_ = 0;
+            return;
+        }
         // Sweep along the axis with the widest spread of centres.
         Vector3 mean, meanSq;
         for (const auto& e : entries_) {
@@ -211,14 +216,26 @@ private:
         Vector3 spread = meanSq - Vector3::Scale(mean, mean);
         int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
 
-        // The same colliders as last step usually keep nearly the same order:
-        // start from it and finish with an insertion sort; otherwise sort afresh.
-        bool warm = lastSerials_.size() == n && axis == lastAxis_;
-        for (size_t i = 0; warm && i < n; ++i) warm = lastSerials_[i] == entries_[i].collider->physicsSlot.serial;
-        if (!warm) {
-            order_.resize(n);
-            for (size_t i = 0; i < n; ++i) order_[i] = static_cast<int>(i);
+        // Last step's colliders usually keep nearly the same order: they start from it and
+        // finish with an insertion sort, while the few that joined since are sorted apart and
+        // merged in; with a new axis everything is sorted afresh. The result is the same order
+        // (by start, then entry) either way.
+        order_.clear();
+        joined_.clear();
+        if (axis == lastAxis_) {
+            rankSlots_.assign(lastCount_, -1);
+            for (size_t i = 0; i < n; ++i) {
+                const PhysicsSlotRank& slot = entries_[i].collider->physicsSlot.sweep;
+                if (slot.step == step_ - 1 && slot.rank < lastCount_) rankSlots_[slot.rank] = static_cast<int>(i);
+                else joined_.push_back(static_cast<int>(i));
+            }
+            for (int i : rankSlots_)
+                if (i >= 0) order_.push_back(i);
+        } else {
+            for (size_t i = 0; i < n; ++i) joined_.push_back(static_cast<int>(i));
         }
+        const size_t kept = order_.size();
+        order_.insert(order_.end(), joined_.begin(), joined_.end());
         sweep_.resize(n);
         const int axis1 = (axis + 1) % 3, axis2 = (axis + 2) % 3;
         for (size_t k = 0; k < n; ++k) {
@@ -227,21 +244,21 @@ private:
             sweep_[k] = {Axis(lo, axis), Axis(hi, axis), Axis(lo, axis1), Axis(hi, axis1), Axis(lo, axis2), Axis(hi, axis2), i};
         }
         auto before = [](const SweepItem& p, const SweepItem& q) { return p.lo < q.lo || (p.lo == q.lo && p.entry < q.entry); };
-        if (warm) {
-            for (size_t k = 1; k < n; ++k) {
-                SweepItem item = sweep_[k];
-                size_t m = k;
-                for (; m > 0 && before(item, sweep_[m - 1]); --m) sweep_[m] = sweep_[m - 1];
-                sweep_[m] = item;
-            }
-        } else {
-            std::sort(sweep_.begin(), sweep_.end(), before);
+        for (size_t k = 1; k < kept; ++k) {
+            SweepItem item = sweep_[k];
+            size_t m = k;
+            for (; m > 0 && before(item, sweep_[m - 1]); --m) sweep_[m] = sweep_[m - 1];
+            sweep_[m] = item;
         }
+        const auto middle = sweep_.begin() + static_cast<std::ptrdiff_t>(kept);
+        std::sort(middle, sweep_.end(), before);
+        std::inplace_merge(sweep_.begin(), middle, sweep_.end(), before);
         lastAxis_ = axis;
-        lastSerials_.resize(n);
+        lastCount_ = static_cast<uint32_t>(n);
         for (size_t k = 0; k < n; ++k) {
-            order_[k] = sweep_[k].entry;
-            lastSerials_[k] = entries_[k].collider->physicsSlot.serial;
+            PhysicsSlotRank& slot = entries_[sweep_[k].entry].collider->physicsSlot.sweep;
+            slot.rank = static_cast<uint32_t>(k);
+            slot.step = step_;
         }
         // Open lists per layer slot and kind: a trigger meets the triggers and the solids of
         // the layers its own collides with, a solid only their triggers. A list is pruned when
@@ -355,14 +372,26 @@ private:
 
     static bool Present(const Object& o) { return !o.IsDestroyed() && o.activeInHierarchy(); }
 
+    // The contact hook of a phase, as the components mark what they override.
+    static uint8_t HookOf(ContactPhase phase) {
+        if constexpr (std::is_same_v<C, Collider2D>) return Component::kHook2D;
+        return phase == ContactPhase::Enter ? Component::kHookEnter
+               : phase == ContactPhase::Stay ? Component::kHookStay
+                                             : Component::kHookExit;
+    }
+
     template <class Deliver>
     static void DeliverTo(C& receiver, C& other, ContactPhase phase, Deliver& deliver) {
+        // Only the behaviours that override the phase's hook hear it (the others' hooks do
+        // nothing): a crowd standing in a zone that no one listens to for stays costs none.
         Object& o = receiver.object();
+        const uint8_t hook = HookOf(phase);
+        if (!(o.contactHooks_ & hook)) return;
         const Object& from = other.object();
         for (size_t k = 0; k < o.Components().size(); ++k) {
             if (!Present(o) || !Present(from)) return;
             Component* behaviour = o.Components()[k].get();
-            if (!behaviour->IsActiveAndEnabled()) continue;
+            if (!(behaviour->hooks_ & hook) || !behaviour->IsActiveAndEnabled()) continue;
             deliver(*behaviour, other, phase);
         }
     }
@@ -375,8 +404,11 @@ private:
     std::vector<Entry> entries_;
     std::vector<SweepItem> sweep_;
     std::array<std::vector<SweepItem>, LayerMatrix::kSlots> openTriggers_, openSolids_;
-    std::vector<int> order_;             // last step's sweep order, as entry indices
-    std::vector<uint32_t> lastSerials_;  // last step's live colliders, by serial
+    std::vector<int> order_;      // entries in last step's sweep order, then those that joined
+    std::vector<int> joined_;     // entries not in last step's sweep
+    std::vector<int> rankSlots_;  // entry by last step's rank (-1: gone)
+    uint32_t step_ = 0;           // broad phases run, to tell last step's ranks from older ones
+    uint32_t lastCount_ = 0;      // colliders in last step's sweep
     int lastAxis_ = -1;
     int candidates_ = 0;  // pairs the last step's broad phase passed on
     bool dropped_ = false;  // the contact list holds pairs dropped since the last step

@@ -287,6 +287,35 @@ TEST_F(TriggerContactTest, ARotatedTwoDimensionalBoxTurnsWithTheObject) {
     EXPECT_FALSE(box->OverlapPoint({0.9f, 0.9f}));  // inside the square, outside the diamond
 }
 
+// Behaviours that each listen to one contact hook, one of them declared private, one inherited.
+class HearsEnter : public engine::Component {
+public:
+    void OnTriggerEnter(Collider& c) override { gLog->push_back("enter:" + c.object().name); }
+};
+class HearsStayPrivately : public engine::Component {
+    void OnTriggerStay(Collider& c) override { gLog->push_back("stay:" + c.object().name); }
+};
+class HearsExitToo : public HearsEnter {
+public:
+    void OnTriggerExit(Collider& c) override { gLog->push_back("exit:" + c.object().name); }
+};
+
+TEST_F(TriggerContactTest, EachBehaviourHearsTheContactHooksItOverrides) {
+    Object* zone = Object::Create("Zone");
+    zone->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    zone->AddComponent<HearsEnter>();
+    zone->AddComponent<HearsStayPrivately>();
+    Object* walker = Object::Create("Walker");
+    walker->AddComponent<engine::SphereCollider>();
+    walker->AddComponent<HearsExitToo>();
+    walker->transform().SetPosition({0.5f, 0, 0});
+    FixedStep();
+    FixedStep();
+    walker->transform().SetPosition({5, 0, 0});
+    FixedStep();
+    EXPECT_EQ(Seen(), "enter:Walker enter:Zone stay:Walker exit:Zone");
+}
+
 TEST_F(TriggerContactTest, ACrowdOnALayerThatIgnoresItselfMeetsOnlyTheLayersItTouches) {
     // Two thousand triggers in one line on a layer that ignores itself, all overlapping each
     // other and a zone on the default layer; one more on a layer that ignores the zone's. The
