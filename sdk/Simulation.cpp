@@ -142,8 +142,6 @@ void Install() {
         st.secrets.clear();
         st.delayed.clear();
         st.timings = Timings{};
-        // Answers to the previous run's calls must not reach the next run.
-        engine::MainThreadQueue::Clear();
         for (auto& reset : st.resets) reset();
     });
 }

@@ -95,11 +95,7 @@ void Component::Invoke(const std::string& name, float seconds) { World::Get().Ad
 void Component::CancelInvoke() { World::Get().CancelDelayedOf(this, nullptr); }
 void Component::CancelInvoke(const std::string& name) { World::Get().CancelDelayedOf(this, &name); }
 
-bool Component::IsInvoking() const {
-    for (auto& d : World::Get().delayed)
-        if (d.owner == this && !d.done) return true;
-    return false;
-}
+bool Component::IsInvoking() const { return World::Get().IsInvoking(this); }
 
 void Component::RegisterMessage(const std::string& name, MessageHandler handler) {
     hasMessages_ = true;

@@ -66,15 +66,7 @@ bool Object::Walk(bool includeInactive, const std::function<bool(const Object&)>
     return true;
 }
 
-void Object::ForEachLive(const std::function<void(Object&)>& fn) {
-    auto& objects = World::Get().objects;
-    const size_t count = objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        Object& o = *objects[i];
-        if (o.destroyed_ || o.dormant_ || o.sceneId_ == World::kHiddenScene) continue;
-        fn(o);
-    }
-}
+void Object::ForEachLive(const std::function<void(Object&)>& fn) { World::Get().ForEachLive(fn); }
 
 Object* Object::FindWithTag(std::string_view tag) {
     Object* found = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Boundary.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -9,9 +10,9 @@ namespace engine {
 namespace {
 
 void EnsureSystems() {
-    auto& w = World::Get();
-    if (w.systemsInstalled) return;
-    w.systemsInstalled = true;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     InstallEngineSystems();
 }
 
@@ -19,13 +20,14 @@ void EnsureSystems() {
 
 void Runtime::Reset() {
     EnsureSystems();
-    auto& w = World::Get();
-    w.Reset();
+    World::Get().Reset();
     Time::Reset();
     Screen::Reset();
     SceneManager::sceneLoaded.Clear();
     Boundary::ResetFailureCount();
-    for (auto& hook : w.resetHooks) hook();
+    // Work posted for the previous run (an answer to one of its calls) must not reach the next.
+    MainThreadQueue::Clear();
+    World::Get().RunResetHooks();
 }
 
 void Runtime::Step(float realDelta) {
@@ -37,29 +39,14 @@ void Runtime::StepFrames(int frames, float realDelta) {
     for (int i = 0; i < frames; ++i) Step(realDelta);
 }
 
-void Runtime::SetFocus(bool focused) {
-    auto& w = World::Get();
-    w.focused = focused;
-    const size_t count = w.objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        Object* o = w.objects[i].get();
-        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        for (size_t j = 0; j < o->Components().size(); ++j) {
-            Component* c = o->Components()[j].get();
-            if (!c->IsActiveAndEnabled()) continue;
-            Boundary::Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
-        }
-    }
-}
+void Runtime::SetFocus(bool focused) { World::Get().SetFocus(focused); }
 
-bool Runtime::focused() { return World::Get().focused; }
+bool Runtime::focused() { return World::Get().Focused(); }
 
-void Runtime::AddFrameHook(FramePhase phase, FrameHook hook) {
-    if (hook) World::Get().frameHooks[static_cast<size_t>(phase)].push_back(hook);
-}
+void Runtime::AddFrameHook(FramePhase phase, FrameHook hook) { World::Get().AddFrameHook(phase, hook); }
 
-void Runtime::AddResetHook(std::function<void()> hook) { World::Get().resetHooks.push_back(std::move(hook)); }
+void Runtime::AddResetHook(std::function<void()> hook) { World::Get().AddResetHook(std::move(hook)); }
 
-bool Runtime::InFrame() { return World::Get().inFrame; }
+bool Runtime::InFrame() { return World::Get().InFrame(); }
 
 }  // namespace engine

@@ -56,9 +56,9 @@ public:
     // Raised after a load's objects are created and enabled.
     static Event<Scene, LoadSceneMode> sceneLoaded;
 
-    // --- driven by the runtime
+    // Carries out a pending load now rather than at the frame boundary (an
+    // asynchronous one only once it has finished loading).
     static void ApplyPendingLoad();
-    static void AdvanceAsync();
 };
 
 }  // namespace engine

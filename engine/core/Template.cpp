@@ -8,12 +8,9 @@
 
 namespace engine {
 
-BuildScope::BuildScope() { World::Get().buildDepth++; }
+BuildScope::BuildScope() { World::Get().BeginBuild(); }
 
-BuildScope::~BuildScope() {
-    auto& w = World::Get();
-    if (--w.buildDepth == 0) w.EndBuild();
-}
+BuildScope::~BuildScope() { World::Get().EndBuild(); }
 
 Template::Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
 
@@ -35,7 +32,6 @@ public:
 
 Object& Template::Prototype() const {
     if (!prototype_) {
-        auto& w = World::Get();
         Object* root = nullptr;
         {
             BuildScope scope;
@@ -43,7 +39,7 @@ Object& Template::Prototype() const {
             if (!root) root = Object::Create(name_);
             // Hidden and never activated: no hook of it ever runs.
             root->SetActive(false);
-            w.SetScene(root, World::kHiddenScene);
+            World::Get().SetScene(root, World::kHiddenScene);
         }
         prototype_ = root;
     }

@@ -1,6 +1,7 @@
 #include "engine/core/MainThreadQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,15 @@ TEST_F(MainThreadQueueTest, ClearDropsPendingWork) {
     MainThreadQueue::Post([&ran] { ++ran; });
     MainThreadQueue::Clear();
     EXPECT_EQ(MainThreadQueue::Drain(), 0);
+    EXPECT_EQ(ran, 0);
+}
+
+// The engine drops it on its own, whether or not any SDK has hooked the reset.
+TEST_F(MainThreadQueueTest, AResetDropsWorkPostedForThePreviousRun) {
+    int ran = 0;
+    MainThreadQueue::Post([&ran] { ++ran; });
+    Runtime::Reset();
+    Runtime::Step(1.0f / 60.0f);
     EXPECT_EQ(ran, 0);
 }
 
