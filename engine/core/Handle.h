@@ -99,7 +99,6 @@ public:
         }
     }
 
-    bool IsAlive() const { return !dead_; }
     LifeRef LifeTokenRef() const {
         if (!life_) {
             life_ = new LifeToken();
@@ -151,8 +150,6 @@ public:
     // Refused: against nullptr it would have to mean either "missing" or "the empty
     // handle", and a stale handle is the one but not the other. Ask IsMissing().
     bool operator==(std::nullptr_t) const = delete;
-    // The raw target even when destroyed; only for identity comparisons.
-    const T* Identity() const { return ptr_; }
 
     void Reset() {
         ptr_ = nullptr;

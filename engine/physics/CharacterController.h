@@ -16,8 +16,6 @@ public:
     float radius = 0.5f;
     float height = 2.0f;      // end to end, caps included; upright whatever the rotation
     float slopeLimit = 45.0f; // degrees: a contact flatter than this counts as ground
-    float stepOffset = 0.3f;  // kept for scene data; steps are climbed by sliding
-    float skinWidth = 0.08f;  // kept for scene data; the capsule rests on the surface
 
     // --- movement
     // Moves by `motion`, collides and slides; returns where it was touched.
