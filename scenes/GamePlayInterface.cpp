@@ -66,6 +66,9 @@ constexpr float kFont = 30;
 
 ButtonLook Look(Vector2 size = {240, 96}) { return {.size = size, .fontSize = kFont}; }
 
+// --- world pieces
+
+// An empty object at a world position, turned by `yaw`: a pose or a point the guide line aims at.
 Object* Marker(Object* parent, const std::string& name, Vector3 position, float yaw) {
     Object* marker = Object::Create(name, parent ? &parent->transform() : nullptr);
     marker->transform().SetPosition(position);
