@@ -39,7 +39,7 @@ public:
     Object* NewObject(std::string name, Transform* parent);
     // Gives `o` the component; on a destroyed object it is refused (logged) and stays inert.
     void AttachComponent(Object* o, std::unique_ptr<Component> c, uint8_t hooks);
-    // Gives `c` its creation order and queues it for its first frame.
+    // Gives `c` its creation order and queues it for its first frame (a transform has no hooks).
     void Register(Component* c, uint8_t hooks);
     // Moves `child` under `parent` (nullptr: a root); refuses a destroyed parent or a cycle.
     void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
