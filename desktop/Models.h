@@ -8,6 +8,9 @@
 // Characters are built standing on the origin, facing +z, in pieces that a
 // pose turns about their pivots (see Poses.h). Other models are built in the
 // space of the object that draws them, named at each builder.
+//
+// The builders live a family a file (CatModel.cpp, EnemyModels.cpp,
+// PlantModels.cpp, PropModels.cpp), put together from ModelShapes.h.
 
 #include <string>
 #include <string_view>
