@@ -7,13 +7,8 @@
 
 #include "desktop/Painter2D.h"
 
-#if __has_include("sdk/zentara/Zentara.h")
 #include "sdk/Simulation.h"
 #include "sdk/zentara/Zentara.h"
-#define GARDEN_HAS_AD_SDK 1
-#else
-#define GARDEN_HAS_AD_SDK 0
-#endif
 
 namespace desktop {
 namespace {
@@ -22,7 +17,7 @@ using engine::Color;
 using engine::Rect;
 
 // "top-center" and friends: where a box of `size` goes on a screen of w x h.
-[[maybe_unused]] Rect Place(const std::string& position, engine::Vector2 size, float w, float h) {
+Rect Place(const std::string& position, engine::Vector2 size, float w, float h) {
     float x = (w - size.x) * 0.5f, y = (h - size.y) * 0.5f;
     if (position.find("left") != std::string::npos) x = 0;
     if (position.find("right") != std::string::npos) x = w - size.x;
@@ -31,7 +26,7 @@ using engine::Rect;
     return {x, y, size.x, size.y};
 }
 
-[[maybe_unused]] const char* TitleOf(const std::string& slot) {
+const char* TitleOf(const std::string& slot) {
     if (slot == "rewarded") return "Rewarded video";
     if (slot == "interstitial") return "Advertisement";
     if (slot == "appopen") return "Welcome back";
@@ -40,13 +35,9 @@ using engine::Rect;
 
 }  // namespace
 
-bool AdOverlay::available() { return GARDEN_HAS_AD_SDK != 0; }
-
-void AdOverlay::Draw([[maybe_unused]] Painter2D& painter, [[maybe_unused]] int width, [[maybe_unused]] int height,
-                     [[maybe_unused]] double realTime) {
+void AdOverlay::Draw(Painter2D& painter, int width, int height, double realTime) {
     close_ = {};
     for (Rect& r : banners_) r = {};
-#if GARDEN_HAS_AD_SDK
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     // Banners keep their size in the UI's units (320 x 50 points at 1280 x 720), so the layout
     // leaves them the same room at every aspect.
@@ -88,33 +79,24 @@ void AdOverlay::Draw([[maybe_unused]] Painter2D& painter, [[maybe_unused]] int w
     close_ = {w - size - 16 * unit, h - size - 16 * unit, size, size};
     painter.Fill(close_, Color{1, 1, 1, 0.2f}, Shape::Circle);
     painter.Text(close_, "X", 28 * unit, Color::white(), true);
-#endif
 }
 
 bool AdOverlay::Press(engine::Vector2 p) {
     std::string covered = Covers(p);
-#if GARDEN_HAS_AD_SDK
     if (zentara::Showing() && close_.Contains(p)) zentara::CloseShowingAd();
-#endif
     return !covered.empty();
 }
 
-std::string AdOverlay::Covers([[maybe_unused]] engine::Vector2 p) const {
-#if GARDEN_HAS_AD_SDK
+std::string AdOverlay::Covers(engine::Vector2 p) const {
     if (zentara::Showing()) return "the full-screen ad";  // nothing under it can be pressed
     const char* names[] = {"the banner ad", "the second banner ad", "the medium rectangle ad"};
     for (int i = 0; i < 3; ++i)
         if (banners_[i].width > 0 && banners_[i].Contains(p)) return names[i];  // a press on a banner stays with the ad
-#endif
     return {};
 }
 
 bool AdOverlay::fullScreenShowing() const {
-#if GARDEN_HAS_AD_SDK
     return zentara::Showing().has_value();
-#else
-    return false;
-#endif
 }
 
 }  // namespace desktop

@@ -17,9 +17,6 @@ class Painter2D;
 
 class AdOverlay {
 public:
-    // Whether this build has the SDK's stand-in to read from.
-    static bool available();
-
     // --- drawing (screen pixels)
     void Draw(Painter2D& painter, int width, int height, double realTime);
 
