@@ -78,7 +78,6 @@ public:
     // menu (a cat without a controller) are held back while the 2D pass draws a
     // screen-filling panel, to be drawn over that panel (DrawShowcase).
     void Draw(int width, int height, double realTime);
-    bool showcasePending() const { return showcasePending_; }
     // Draws the held-back models with their backdrop; the caller restores its own GL state.
     void DrawShowcase();
     // Whether the 2D pass drew a screen-filling panel this frame (then the next frame holds back).
@@ -143,24 +142,53 @@ private:
         std::array<engine::Matrix4, 5> pieces{};
     };
 
+    struct CatHead {
+        const engine::Object* cat;
+        engine::Matrix4 head;
+        bool showcase;
+        // How each paw moved from its rest place under the pose, in world space.
+        engine::Matrix4 leftPaw, rightPaw;
+    };
+    // What a cat carries (under its hand points) is drawn after the cats, moved with the paw.
+    struct Carried {
+        engine::Renderer* renderer;
+        const engine::Object* cat;
+        bool right;
+    };
+
+    // --- the camera and what is remembered of the objects (WorldPainter.cpp)
+    void SetUpCamera(int width, int height);
+    Memory& Remember(const engine::Object& object);
+
+    // --- meshes, items and the instanced calls that draw them in order (WorldBatches.cpp)
     int MeshFor(const std::string& key, const std::function<MeshData()>& build, bool underAll = false);
     int Upload(const MeshData& data, bool underAll, bool streamed = false);
-    void ReadLook();
-    void SetUpCamera(int width, int height);
-    void SetUpProgram();
-    Memory& Remember(const engine::Object& object);
     void Add(int mesh, const engine::Matrix4& model, engine::Color color, float lit = 1, float flash = 0);
-    void AddShadow(engine::Vector3 at, float radius);
+    void DrawItems(std::vector<Item>& items, bool opaque);
+
+    // --- the lit program, the scene's look and the exposure (WorldLight.cpp)
+    bool LinkProgram(std::string& error);
+    void ReadLook();
+    void SetUpProgram();
+
+    // --- which model a renderer draws as, by what its object carries (WorldPicking.cpp)
     void AddRenderer(engine::Renderer& renderer);
     // The renderer as a model of its own; false when it draws as its shape.
     bool AddModel(engine::Renderer& renderer, engine::Color color);
+
+    // --- the cat and the enemies posed, what the cat carries and wears (WorldCharacters.cpp)
     void AddCat(engine::Renderer& renderer, engine::Color fur);
     void AddCreature(engine::Object& object, engine::Color body, bool captured);
+    void AddCarried();
     void AddAccessories();
+
+    // --- shadows, flashes, puffs, trails and sparks (WorldEffects.cpp)
+    void AddShadow(engine::Vector3 at, float radius);
     void AddEffects();
-    void DrawItems(std::vector<Item>& items, bool opaque);
     void DrawRibbons();
     void DrawParticles();
+    // Draws `vertices` once through the streaming mesh, see-through.
+    void DrawStreamed(const std::vector<MeshVertex>& vertices);
 
     GLuint program_ = 0;
     GLint uViewProj_ = -1, uSunDir_ = -1, uSun_ = -1, uFillDir_ = -1, uFill_ = -1, uAmbient_ = -1, uFloor_ = -1,
@@ -176,22 +204,8 @@ private:
     std::vector<Item>* targetSee_ = nullptr;  // and see-through ones
     std::unordered_map<const engine::Object*, Memory> memory_;
     std::vector<Effect> effects_;
-    struct CatHead {
-        const engine::Object* cat;
-        engine::Matrix4 head;
-        bool showcase;
-        // How each paw moved from its rest place under the pose, in world space.
-        engine::Matrix4 leftPaw, rightPaw;
-    };
-    // What a cat carries (under its hand points) is drawn after the cats, moved with the paw.
-    struct Carried {
-        engine::Renderer* renderer;
-        const engine::Object* cat;
-        bool right;
-    };
     std::vector<Carried> carried_;
     engine::Matrix4 carry_ = engine::Matrix4::identity();  // applied to what is being added
-    void AddCarried();
     std::vector<CatHead> heads_;
     std::vector<engine::Vector3> enemiesAt_;
     std::vector<MeshVertex> trails_;  // this frame's bat arcs
