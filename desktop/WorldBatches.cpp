@@ -14,6 +14,7 @@ using namespace detail;
 
 namespace {
 
+// One instance: its model matrix, its normal matrix, its colour, then lit, flash and two-sided.
 constexpr int kInstanceFloats = 16 + 9 + 4 + 4;
 
 }  // namespace
