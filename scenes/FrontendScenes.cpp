@@ -114,8 +114,6 @@ DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
         MakeLabel(cell, "Text", "Day " + std::to_string(i + 1), {0, 110}, {220, 60});
         DailyRewardsPanel::DayCell data;
         data.dayContainer = &cell->transform();
-        data.claimButton =
-            MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {}, {.size = {208, 88}});
         // The day's state at a glance; none of them takes a press.
         auto look = [](Object* o, Color color) {
             auto* image = o->AddComponent<engine::Image>();
@@ -123,9 +121,12 @@ DailyRewardsPanel* BuildDailyRewardsPanel(Object* parent) {
             image->raycastTarget = false;
             return o;
         };
+        // The glow of the claimable day lies under its Claim button, so the button keeps its colour.
+        data.highlight = look(MakeElement(cell, "highlight", {0, 0}, {240, 320}), Color::FromBytes(255, 210, 80, 90));
+        data.claimButton =
+            MakeButton(cell, "claimButton", "Claim", {0, -100}, "DailyRewardsPanel.Claim", [] {}, {.size = {208, 88}});
         data.claimedOverlay = look(MakeElement(cell, "claimedOverlay", {0, 0}, {240, 320}), Color::FromBytes(10, 20, 30, 170));
         MakeLabel(data.claimedOverlay.get(), "Text", "Claimed", {0, 10}, {220, 60});
-        data.highlight = look(MakeElement(cell, "highlight", {0, 0}, {240, 320}), Color::FromBytes(255, 210, 80, 90));
         data.notClaimedYetlocked =
             look(MakeElement(cell, "notClaimedYetlocked", {0, 0}, {240, 320}), Color::FromBytes(0, 0, 0, 110));
         data.notClaimedYet = look(MakeElement(cell, "notClaimedYet", {0, 10}, {72, 72}), Color::white());
