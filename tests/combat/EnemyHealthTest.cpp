@@ -129,6 +129,8 @@ TEST_F(EnemyHealthTest, RegistryKeepsOrderAndIgnoresDuplicatesAndMissing) {
 
     Object::Destroy(&a->object());
     EnemyRegistry::Register(a);  // destroyed: not listed again
+    EXPECT_FALSE(EnemyRegistry::Contains(a));  // its entry stays until pruned, but reads as missing
+    EnemyRegistry::Unregister(a);
     EXPECT_EQ(EnemyRegistry::activeEnemies.size(), 2u);
     EnemyRegistry::Prune();
     ASSERT_EQ(EnemyRegistry::activeEnemies.size(), 1u);
