@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Boundary.h"
@@ -303,7 +304,40 @@ private:
                 solidsOpen |= own;
             }
         }
-        std::sort(now_.begin(), now_.end(), [](const Pair& p, const Pair& q) { return p.key < q.key; });
+        SortByKey(now_);
+    }
+
+    // The pairs by key (each key is found once a step). A crowd's thousands of contacts are
+    // sorted by a radix sort, linear in their number, over only the digits in which the keys
+    // differ (the serials are small numbers); a few are sorted by comparison.
+    void SortByKey(std::vector<Pair>& pairs) {
+        const size_t n = pairs.size();
+        if (n < 512) {
+            std::sort(pairs.begin(), pairs.end(), [](const Pair& p, const Pair& q) { return p.key < q.key; });
+            return;
+        }
+        uint64_t all = ~uint64_t{0}, any = 0;
+        for (const Pair& p : pairs) {
+            all &= p.key;
+            any |= p.key;
+        }
+        const uint64_t differing = all ^ any;
+        constexpr int kDigitBits = 11;
+        constexpr size_t kBuckets = size_t{1} << kDigitBits;
+        sortScratch_.resize(n);
+        std::vector<Pair>* from = &pairs;
+        std::vector<Pair>* to = &sortScratch_;
+        std::array<uint32_t, kBuckets> counts;
+        for (int shift = 0; shift < 64; shift += kDigitBits) {
+            if (((differing >> shift) & (kBuckets - 1)) == 0) continue;  // the same digit in every key
+            counts.fill(0);
+            for (const Pair& p : *from) counts[(p.key >> shift) & (kBuckets - 1)]++;
+            uint32_t start = 0;
+            for (uint32_t& c : counts) start += std::exchange(c, start);
+            for (const Pair& p : *from) (*to)[counts[(p.key >> shift) & (kBuckets - 1)]++] = p;
+            std::swap(from, to);
+        }
+        if (from != &pairs) pairs.swap(*from);
     }
 
     void Test(const Entry& x, const Entry& y, const LayerMatrix& layers) {
@@ -413,6 +447,7 @@ private:
     int candidates_ = 0;  // pairs the last step's broad phase passed on
     bool dropped_ = false;  // the contact list holds pairs dropped since the last step
     std::vector<Pair> now_;
+    std::vector<Pair> sortScratch_;
     std::vector<Event> events_;
 };
 

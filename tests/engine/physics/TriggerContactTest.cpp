@@ -348,6 +348,38 @@ TEST_F(TriggerContactTest, AThousandCollidersFindExactlyTheOverlappingPairs) {
     EXPECT_EQ(engine::Physics::liveColliderCount(), 1000);
 }
 
+TEST_F(TriggerContactTest, ACrowdsContactsArriveInCreationOrderWhateverTheirPlaces) {
+    // A row of 1,500 triggers in shuffled places, each overlapping its two neighbours in the
+    // row: far more pairs than a few, found in an order that has nothing to do with creation.
+    constexpr int kCount = 1500;
+    std::vector<int> place(kCount);
+    for (int i = 0; i < kCount; ++i) place[static_cast<size_t>(i)] = i;
+    engine::Random::InitState(7);
+    for (int i = kCount - 1; i > 0; --i) std::swap(place[static_cast<size_t>(i)], place[static_cast<size_t>(engine::Random::Range(0, i + 1))]);
+    std::vector<int> atPlace(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        Sphere("S" + std::to_string(i), {place[static_cast<size_t>(i)] * 0.9f, 0, 0}, true);
+        atPlace[static_cast<size_t>(place[static_cast<size_t>(i)])] = i;
+    }
+    std::vector<std::pair<int, int>> pairs;  // (created first, created second)
+    for (int p = 0; p + 1 < kCount; ++p)
+        pairs.push_back(std::minmax(atPlace[static_cast<size_t>(p)], atPlace[static_cast<size_t>(p + 1)]));
+    std::sort(pairs.begin(), pairs.end());
+    auto expected = [&](const std::string& phase) {
+        std::vector<std::string> out;
+        for (auto [a, b] : pairs) {
+            out.push_back("S" + std::to_string(a) + ":" + phase + ":S" + std::to_string(b));
+            out.push_back("S" + std::to_string(b) + ":" + phase + ":S" + std::to_string(a));
+        }
+        return out;
+    };
+    FixedStep();
+    EXPECT_EQ(seen, expected("enter"));
+    seen.clear();
+    FixedStep();
+    EXPECT_EQ(seen, expected("stay"));
+}
+
 }  // namespace
 
 namespace {
