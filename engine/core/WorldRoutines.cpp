@@ -84,7 +84,16 @@ void World::StopRoutinesOf(Component* c) {
 void World::RunRoutines() {
     const int64_t frame = Time::frameCount();
     const size_t count = routines_.size();
+    // Thousands of routines spread over the heap: each step reads a record, then the frame
+    // it resumes. Both are asked for a few routines ahead, so their memory comes in while
+    // the earlier ones run rather than one wait at a time.
+    constexpr size_t kRecordsAhead = 8, kFramesAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kRecordsAhead < count) __builtin_prefetch(routines_[i + kRecordsAhead].get());
+        if (i + kFramesAhead < count) {
+            const RoutineState* ahead = routines_[i + kFramesAhead].get();
+            if (!ahead->finished) __builtin_prefetch(ahead->leaf.address());
+        }
         RoutineState* s = routines_[i].get();
         if (s->finished || s->running || s->suspendedFrame >= frame) continue;
         bool due = false;
