@@ -38,6 +38,18 @@ using engine::Vector3;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTurrets = 100;
 
+// The game booted headless, its preferences in memory, and "GamePlay" loaded as the game loads it.
+void LoadGamePlay() {
+    app::DriverOptions options;
+    options.headless = true;
+    app::Driver::SetUp(options);
+    engine::Preferences::UseMemory();
+    engine::Log::SetEcho(false);
+    app::Driver::Boot();
+    engine::SceneManager::LoadScene("GamePlay");
+    engine::SceneManager::ApplyPendingLoad();
+}
+
 // The gameplay scene, loaded as the game loads it, with `enemies` walking the
 // path at once and, when `defended`, kTurrets grown plants firing at them.
 class DefendedGarden {
@@ -58,14 +70,7 @@ public:
     DefendedGarden(int enemies, bool defended) : enemies_(enemies), defended_(defended) {
         // The registry outlives a reset; a garden before this one left its enemies there.
         EnemyRegistry::activeEnemies.clear();
-        app::DriverOptions options;
-        options.headless = true;
-        app::Driver::SetUp(options);
-        engine::Preferences::UseMemory();
-        engine::Log::SetEcho(false);
-        app::Driver::Boot();
-        engine::SceneManager::LoadScene("GamePlay");
-        engine::SceneManager::ApplyPendingLoad();
+        LoadGamePlay();
 
         // A steady wave: the spawner sends one enemy a frame (it waits whole frames), and a
         // walk of `enemies` frames keeps `enemies` on the path. They cannot die, so the count
@@ -153,14 +158,7 @@ BENCHMARK(BM_UndefendedWaveFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisec
 // them within 10% of none, a waiting enemy costing the frame nothing.
 void BM_CapturedEnemiesWaitingFrame(benchmark::State& state) {
     const int captured = static_cast<int>(state.range(0));
-    app::DriverOptions options;
-    options.headless = true;
-    app::Driver::SetUp(options);
-    engine::Preferences::UseMemory();
-    engine::Log::SetEcho(false);
-    app::Driver::Boot();
-    engine::SceneManager::LoadScene("GamePlay");
-    engine::SceneManager::ApplyPendingLoad();
+    LoadGamePlay();
     auto* spawner = Object::FindObjectOfType<EnemySpawner>();
     spawner->spawnDelay = 1e9f;  // no wave: the frame is the scene's own
     engine::Runtime::Step(kFrame);  // the spawner's first frame makes the pool, and its captured forms' template
