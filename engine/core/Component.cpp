@@ -45,7 +45,6 @@ Component::~Component() {
 void* Component::operator new(std::size_t size) { return PoolAllocate(size); }
 void Component::operator delete(void* p, std::size_t size) { PoolFree(p, size); }
 
-Transform& Component::transform() const { return object_->transform(); }
 
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
@@ -72,7 +71,14 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+void Component::CheckLive() const {
+    const bool live = enabled_ && !destroyed_ && object_->activeInHierarchy();
+    if (live != live_) {
+        Log::Error("Component " + TypeName() + " on '" + object_->name + "' reads as " + (live_ ? "live" : "not live") +
+                   " while it is " + (live ? "live" : "not live"));
+        std::abort();
+    }
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) { return World::Get().StartRoutine(this, std::move(routine)); }
 
@@ -118,6 +124,7 @@ void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
 
 void Component::RefreshRunnable() {
     const bool live = enabled_ && !destroyed_ && object_->activeInHierarchy();
+    live_ = live;
     const bool was = runnable_;
     runnable_ = started_ && live;
     if (runnable_ != was) World::Get().RunnableChanged(this);

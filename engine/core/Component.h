@@ -42,7 +42,7 @@ public:
 
     // --- identity
     Object& object() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     // Readable type name for logs ("CoinManager").
     std::string TypeName() const;
 
@@ -50,7 +50,12 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const {
+#ifndef NDEBUG
+        CheckLive();
+#endif
+        return live_;
+    }
 
     // --- lifecycle hooks (all optional)
     virtual void OnCreate() {}
@@ -130,7 +135,7 @@ private:
         return hooks;
     }
 
-    // Flags first: they fill the base's tail, keeping the whole base in 40 bytes, so a
+    // Flags first: they fill the base's tail, keeping the whole base in 48 bytes, so a
     // small component's own fields share its first cache line. Message handlers, which
     // few components have, live in a table beside them.
     uint8_t hooks_ = kAllHooks;      // per-frame and contact hooks the type overrides (set when added)
@@ -144,11 +149,16 @@ private:
     bool createOwed_ : 1 = false;    // its object was destroyed while being woken, before its creation hook
     bool listed_ : 1 = false;        // in the phase lists of its per-frame hooks (see World)
     bool parked_ : 1 = false;        // waiting for its first frame while inactive or disabled: in no list
+    // Enabled, not destroyed and its object active in the hierarchy (IsActiveAndEnabled), kept
+    // up to date where any of the three changes, so the question needs no visit to the object.
+    bool live_ : 1 = false;
     uint32_t routineCount_ = 0;      // routines started and not ended
     Object* object_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, reached without a visit to the object
     uint64_t order_ = 0;             // creation order across the run
 
     void RefreshRunnable();
+    void CheckLive() const;  // debug builds: the kept flag agrees with what it stands for
 };
 
 }  // namespace engine

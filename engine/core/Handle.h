@@ -21,6 +21,11 @@ namespace engine {
 struct LifeToken {
     bool alive = true;
     std::atomic<uint32_t> holders{1};
+
+    // Packed side by side in one slab (Pool.h): the tokens of a crowd made together share
+    // cache lines, so a walk over their handles reads a few lines, not one a token.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 };
 
 // An owning reference to a life token; null when it refers to nothing.

@@ -28,6 +28,14 @@ class Object : public Lifetime {
     bool dormant_ = false;  // built but not yet woken (inside a scene or template build)
     bool destroyed_ = false;
     uint8_t contactHooks_ = 0;  // the contact hooks any of its components overrides (Component::kHookEnter...)
+    // Counts the times any object's contact hooks grew: what was read of them holds while it stands.
+    static inline uint32_t contactHooksGrown_ = 0;
+    // Counts the changes of any object's components or parent: what a search of them found
+    // holds while it stands (it starts at 1, so a stamp of 0 is never current).
+    static inline uint32_t layoutVersion_ = 1;
+    // Its first component, kept beside the flags: every component reaches its transform in one
+    // step rather than through the component list's storage.
+    Transform* transform_ = nullptr;
 
 public:
     std::string name;
@@ -169,5 +177,5 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
-inline Transform& Object::transform() const { return static_cast<Transform&>(*components_[0]); }
+inline Transform& Object::transform() const { return *transform_; }
 }  // namespace engine

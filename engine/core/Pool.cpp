@@ -1,6 +1,9 @@
 #include "engine/core/Pool.h"
 
+#include <mutex>
 #include <new>
+
+#include "engine/core/Handle.h"
 
 // Under the address sanitizer every slot comes straight from the heap, so that a
 // use after free is still caught there.
@@ -86,5 +89,67 @@ void PoolFree(void* p, std::size_t size) {
 }
 
 PoolUsage CurrentPoolUsage() { return pools.usage; }
+
+namespace {
+
+constexpr std::size_t kTokenSlot = 8;
+
+struct TokenSlab {
+    std::mutex lock;
+    FreeSlot* free = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+// Never destroyed: a token may be let go while the process exits.
+TokenSlab& Tokens() {
+    static TokenSlab* slab = new TokenSlab;
+    return *slab;
+}
+
+}  // namespace
+
+void* LifeTokenAllocate(std::size_t size) {
+#ifdef ENGINE_POOL_OFF
+    return ::operator new(size);
+#else
+    if (size > kTokenSlot) return ::operator new(size);
+    TokenSlab& slab = Tokens();
+    std::lock_guard<std::mutex> hold(slab.lock);
+    if (FreeSlot* s = slab.free) {
+        slab.free = s->next;
+        return s;
+    }
+    if (slab.next == slab.end) {
+        auto* block = static_cast<char*>(::operator new(kBlockBytes, kBlockAlign));
+        slab.next = block;
+        slab.end = block + kBlockBytes;
+    }
+    void* p = slab.next;
+    slab.next += kTokenSlot;
+    return p;
+#endif
+}
+
+void LifeTokenFree(void* p, std::size_t size) {
+    if (!p) return;
+#ifdef ENGINE_POOL_OFF
+    (void)size;
+    ::operator delete(p);
+#else
+    if (size > kTokenSlot) {
+        ::operator delete(p);
+        return;
+    }
+    TokenSlab& slab = Tokens();
+    std::lock_guard<std::mutex> hold(slab.lock);
+    auto* s = static_cast<FreeSlot*>(p);
+    s->next = slab.free;
+    slab.free = s;
+#endif
+}
+
+void* LifeToken::operator new(std::size_t size) { return LifeTokenAllocate(size); }
+void LifeToken::operator delete(void* p, std::size_t size) { LifeTokenFree(p, size); }
 
 }  // namespace engine

@@ -37,7 +37,9 @@ Object* World::NewObject(std::string name, Transform* parent) {
 void World::AttachComponent(Object* o, std::unique_ptr<Component> component, uint8_t hooks) {
     Component* c = component.get();
     c->object_ = o;
+    c->transform_ = &o->transform();
     o->components_.push_back(std::move(component));
+    Object::layoutVersion_++;
     if (Transform* parent = o->transform().parent_) parent->ChildrenChanged();
     if (o->destroyed_) {
         // Owned by the object so it is freed with it, but never registered: no hook of it runs.
@@ -47,7 +49,11 @@ void World::AttachComponent(Object* o, std::unique_ptr<Component> component, uin
         return;
     }
     Register(c, hooks);
-    o->contactHooks_ |= hooks & (Component::kAllHooks & ~Component::kFrameHooks);
+    c->live_ = c->enabled_ && o->activeInHierarchy_;
+    if (const uint8_t contact = hooks & (Component::kAllHooks & ~Component::kFrameHooks); contact & ~o->contactHooks_) {
+        o->contactHooks_ |= contact;
+        Object::contactHooksGrown_++;
+    }
     if (o->activeInHierarchy_) DeliverCreateAndEnable(c);
 }
 
@@ -77,6 +83,7 @@ void World::Reparent(Transform& child, Transform* parent, bool worldPositionStay
     Vector3 worldPos = child.position();
     Quaternion worldRot = child.rotation();
     Vector3 worldScale = child.lossyScale();
+    Object::layoutVersion_++;
     child.DetachFromParent();
     if (parent) {
         child.parent_ = parent;
@@ -184,6 +191,7 @@ void World::DestroyComponent(Component* c, bool partOfObject) {
         return;
     }
     c->destroyed_ = true;
+    Object::layoutVersion_++;
     c->MarkDead();  // handles read missing inside its own disable and destroy hooks too
     c->RefreshRunnable();
     if (c->enableDelivered_) {
@@ -214,6 +222,7 @@ void World::DestroyObject(Object* root) {
         o->MarkDead();
         for (auto& c : o->components_) {
             c->MarkDead();
+            c->live_ = false;
             if (waking && !c->created_ && !c->destroyed_) c->createOwed_ = true;
         }
         destroyedPending_++;
@@ -280,7 +289,9 @@ void World::SetFocus(bool focused) {
 
 void World::FreeDestroyed() {
     if (listsDirty_) CompactLists();
-    if (routinesEnded_ > 0) {
+    // Ended routines leave the list once they are a sixteenth of it: the walk skips them until
+    // then, and a crowd whose walks end one a frame does not pay a pass over every record each.
+    if (routinesEnded_ > 0 && static_cast<size_t>(routinesEnded_) * 16 >= routines_.size()) {
         std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished && !s->running; });
         routinesEnded_ = 0;
     }

@@ -20,18 +20,15 @@ struct RaycastHit;
 namespace detail {
 template <class C>
 class ColliderSet;
-// Where a collider stood in a step's sweep.
-struct PhysicsSlotRank {
-    uint32_t rank = 0;
-    uint32_t step = 0;  // the step; 0 never was one
-};
 // A collider's place in its physics set (internal to engine/physics).
 struct PhysicsSlot {
     uint32_t serial = 0;   // creation order: the deterministic order of contacts and queries
     size_t index = 0;      // position in the set's list
     int contacts = 0;      // pairs in the contact list, dropped ones included until the next step
     uint32_t generation = 0;  // bumped when it stops taking part: its pairs of before are over
-    PhysicsSlotRank sweep;    // its place in the last sweep it took part in
+    // Its body as last looked up, while Object::layoutVersion_ still equals the stamp.
+    const Rigidbody* body = nullptr;
+    uint32_t bodyStamp = 0;
 };
 }  // namespace detail
 

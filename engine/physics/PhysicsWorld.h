@@ -6,6 +6,11 @@
 // its own collides with, so a crowd on a layer that ignores itself costs no
 // pair tests among itself. Pairs are then kept sorted by the creation order
 // of their colliders, so every step is deterministic.
+//
+// A step reads each live collider and its object once, in creation order, into
+// its own list; the sweep, the pair tests, the contact counts and the contacts
+// no one listens to are then worked from that list and the pairs alone, so a
+// crowd's colliders are not visited again in the sweep's order.
 
 #include <algorithm>
 #include <array>
@@ -88,11 +93,15 @@ public:
         if (c->physicsSlot.contacts == 0) return;
         c->physicsSlot.generation++;
         dropped_ = true;
+        droppedColliders_.push_back(c);
     }
     void Clear() {
         for (auto& p : contacts_) p.a->physicsSlot.contacts = p.b->physicsSlot.contacts = 0;
         contacts_.clear();
         dropped_ = false;
+        droppedColliders_.clear();
+        lastSweep_.clear();
+        lastAxis_ = -1;
     }
 
     // --- reading
@@ -126,6 +135,7 @@ public:
         Compact();
         if (all_.empty() && contacts_.empty()) {  // nothing to gather, no contact to end
             entries_.clear();
+            lastSweep_.clear();
             candidates_ = 0;
             return;
         }
@@ -141,6 +151,7 @@ private:
         C* a;          // created first
         C* b;
         uint32_t generationA, generationB;  // the colliders' when the pair was found
+        uint8_t hooks;  // the contact hooks of both objects when it was found
     };
     // Dropped since it was found (a collider of it stopped taking part).
     static bool Gone(const Pair& p) {
@@ -153,7 +164,9 @@ private:
         const Object* object;
         int layer;
         int slot;  // LayerMatrix::Slot(layer)
+        uint32_t serial, generation;  // the collider's
         bool trigger;
+        uint8_t hooks;  // its object's contact hooks
         // the body, looked up only for overlapping pairs
         mutable const Rigidbody* body = nullptr;
         mutable bool bodyKnown = false;
@@ -161,6 +174,8 @@ private:
             if (!bodyKnown) {
                 body = object->template GetComponentInParent<Rigidbody>();
                 bodyKnown = true;
+                collider->physicsSlot.body = body;
+                collider->physicsSlot.bodyStamp = Object::layoutVersion_;
             }
             return body;
         }
@@ -170,15 +185,24 @@ private:
         float lo1, hi1;      // and on the two other axes, for a quick rejection
         float lo2, hi2;
         int entry;
+        int16_t slot;        // the entry's, so the sweep reads no entry
+        bool trigger;
     };
     struct Event {
         C* a;
         C* b;
         ContactPhase phase;
+        uint8_t hooks;
     };
 
     void Compact() {
         if (holes_ == 0) return;
+        // Last step's sweep names colliders by their place in the list: it follows them.
+        remap_.assign(all_.size(), -1);
+        size_t kept = 0;
+        for (size_t i = 0; i < all_.size(); ++i)
+            if (all_[i]) remap_[i] = static_cast<int>(kept++);
+        for (int& a : lastSweep_) a = a >= 0 && static_cast<size_t>(a) < remap_.size() ? remap_[static_cast<size_t>(a)] : -1;
         std::erase(all_, nullptr);
         for (size_t i = 0; i < all_.size(); ++i) all_[i]->physicsSlot.index = i;
         holes_ = 0;
@@ -186,11 +210,36 @@ private:
 
     void Gather() {
         entries_.clear();
-        for (C* c : all_) {
+        allOfEntry_.clear();
+        entryOfAll_.assign(all_.size(), -1);
+        hooksGrown_ = Object::contactHooksGrown_;
+        const uint32_t layout = Object::layoutVersion_;
+        const size_t count = all_.size();
+        // A crowd's colliders, objects and transforms lie apart on the heap: each is asked for a
+        // few colliders ahead, the collider first, so they come in while earlier ones are read.
+        constexpr size_t kCollidersAhead = 8, kPartsAhead = 4;
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kCollidersAhead < count) __builtin_prefetch(all_[i + kCollidersAhead]);
+            if (i + kPartsAhead < count) {
+                const C* ahead = all_[i + kPartsAhead];
+                if (ahead && ahead->live_) {
+                    __builtin_prefetch(&ahead->object().layer);
+                    __builtin_prefetch(ahead->transform_);
+                }
+            }
+            C* c = all_[i];
             if (!c || !c->IsLive()) continue;
-            const int layer = c->object().layer;
-            Entry e{c, c->worldShape(), {}, &c->object(), layer, LayerMatrix::Slot(layer), c->isTrigger};
+            const Object& o = c->object();
+            const int layer = o.layer;
+            Entry e{c, c->worldShape(), {}, &o, layer, LayerMatrix::Slot(layer), c->physicsSlot.serial,
+                    c->physicsSlot.generation, c->isTrigger, o.contactHooks_};
+            if (c->physicsSlot.bodyStamp == layout) {
+                e.body = c->physicsSlot.body;
+                e.bodyKnown = true;
+            }
             e.box = e.shape.bounds();
+            entryOfAll_[i] = static_cast<int>(entries_.size());
+            allOfEntry_.push_back(static_cast<int>(i));
             entries_.push_back(e);
         }
     }
@@ -200,10 +249,9 @@ private:
     void FindOverlaps(const LayerMatrix& layers) {
         now_.clear();
         candidates_ = 0;
-        ++step_;
         const size_t n = entries_.size();
         if (n < 2) {
-            lastCount_ = 0;
+            lastSweep_.clear();
             return;
         }
         // Sweep along the axis with the widest spread of centres.
@@ -224,14 +272,15 @@ private:
         order_.clear();
         joined_.clear();
         if (axis == lastAxis_) {
-            rankSlots_.assign(lastCount_, -1);
-            for (size_t i = 0; i < n; ++i) {
-                const PhysicsSlotRank& slot = entries_[i].collider->physicsSlot.sweep;
-                if (slot.step == step_ - 1 && slot.rank < lastCount_) rankSlots_[slot.rank] = static_cast<int>(i);
-                else joined_.push_back(static_cast<int>(i));
+            seen_.assign(n, 0);
+            for (int a : lastSweep_) {
+                const int i = a >= 0 && static_cast<size_t>(a) < entryOfAll_.size() ? entryOfAll_[static_cast<size_t>(a)] : -1;
+                if (i < 0) continue;
+                order_.push_back(i);
+                seen_[static_cast<size_t>(i)] = 1;
             }
-            for (int i : rankSlots_)
-                if (i >= 0) order_.push_back(i);
+            for (size_t i = 0; i < n; ++i)
+                if (!seen_[i]) joined_.push_back(static_cast<int>(i));
         } else {
             for (size_t i = 0; i < n; ++i) joined_.push_back(static_cast<int>(i));
         }
@@ -242,7 +291,9 @@ private:
         for (size_t k = 0; k < n; ++k) {
             const int i = order_[k];
             const Vector3 lo = entries_[i].box.min(), hi = entries_[i].box.max();
-            sweep_[k] = {Axis(lo, axis), Axis(hi, axis), Axis(lo, axis1), Axis(hi, axis1), Axis(lo, axis2), Axis(hi, axis2), i};
+            sweep_[k] = {Axis(lo, axis),  Axis(hi, axis),  Axis(lo, axis1),
+                         Axis(hi, axis1), Axis(lo, axis2), Axis(hi, axis2),
+                         i,               static_cast<int16_t>(entries_[i].slot), entries_[i].trigger};
         }
         auto before = [](const SweepItem& p, const SweepItem& q) { return p.lo < q.lo || (p.lo == q.lo && p.entry < q.entry); };
         for (size_t k = 1; k < kept; ++k) {
@@ -255,12 +306,8 @@ private:
         std::sort(middle, sweep_.end(), before);
         std::inplace_merge(sweep_.begin(), middle, sweep_.end(), before);
         lastAxis_ = axis;
-        lastCount_ = static_cast<uint32_t>(n);
-        for (size_t k = 0; k < n; ++k) {
-            PhysicsSlotRank& slot = entries_[sweep_[k].entry].collider->physicsSlot.sweep;
-            slot.rank = static_cast<uint32_t>(k);
-            slot.step = step_;
-        }
+        lastSweep_.resize(n);
+        for (size_t k = 0; k < n; ++k) lastSweep_[k] = allOfEntry_[static_cast<size_t>(sweep_[k].entry)];
         // Open lists per layer slot and kind: a trigger meets the triggers and the solids of
         // the layers its own collides with, a solid only their triggers. A list is pruned when
         // it is met; one that nothing meets only grows until the step ends.
@@ -291,16 +338,15 @@ private:
             }
         };
         for (const SweepItem& item : sweep_) {
-            const Entry& e = entries_[item.entry];
-            const uint64_t met = layers.SlotsMet(e.slot);
+            const uint64_t met = layers.SlotsMet(item.slot);
             visitAll(openTriggers_, triggersOpen, met, item);
-            if (e.trigger) visitAll(openSolids_, solidsOpen, met, item);
-            const uint64_t own = uint64_t{1} << e.slot;
-            if (e.trigger) {
-                openTriggers_[static_cast<size_t>(e.slot)].push_back(item);
+            if (item.trigger) visitAll(openSolids_, solidsOpen, met, item);
+            const uint64_t own = uint64_t{1} << item.slot;
+            if (item.trigger) {
+                openTriggers_[static_cast<size_t>(item.slot)].push_back(item);
                 triggersOpen |= own;
             } else {
-                openSolids_[static_cast<size_t>(e.slot)].push_back(item);
+                openSolids_[static_cast<size_t>(item.slot)].push_back(item);
                 solidsOpen |= own;
             }
         }
@@ -345,34 +391,51 @@ private:
         if (x.object == y.object || !layers.Collide(x.layer, y.layer)) return;
         if (!shapes::Overlap(x.shape, y.shape)) return;
         if (const Rigidbody* body = x.Body(); body && body == y.Body()) return;
-        const Entry& first = x.collider->physicsSlot.serial < y.collider->physicsSlot.serial ? x : y;
+        const Entry& first = x.serial < y.serial ? x : y;
         const Entry& second = &first == &x ? y : x;
-        uint64_t key = static_cast<uint64_t>(first.collider->physicsSlot.serial) << 32 | second.collider->physicsSlot.serial;
-        now_.push_back({key, first.collider, second.collider, first.collider->physicsSlot.generation,
-                        second.collider->physicsSlot.generation});
+        uint64_t key = static_cast<uint64_t>(first.serial) << 32 | second.serial;
+        now_.push_back({key, first.collider, second.collider, first.generation, second.generation,
+                        static_cast<uint8_t>(first.hooks | second.hooks)});
     }
 
     void Diff() {
-        if (dropped_) {  // dropped pairs end without an exit
-            std::erase_if(contacts_, [](const Pair& p) {
-                if (!Gone(p)) return false;
+        if (dropped_) {
+            // Dropped pairs end without an exit. Every pair in the list was found before the
+            // drops since the last step, so a pair is dropped when one of its colliders is among
+            // them: the list of those few is searched rather than every pair's colliders visited.
+            std::sort(droppedColliders_.begin(), droppedColliders_.end());
+            auto droppedOne = [this](const C* c) {
+                return std::binary_search(droppedColliders_.begin(), droppedColliders_.end(), c);
+            };
+            std::erase_if(contacts_, [&](const Pair& p) {
+                if (!droppedOne(p.a) && !droppedOne(p.b)) return false;
                 p.a->physicsSlot.contacts--;
                 p.b->physicsSlot.contacts--;
                 return true;
             });
             dropped_ = false;
+            droppedColliders_.clear();
         }
         events_.clear();
         std::vector<Event> enters, stays;
         auto event = [](const Pair& p, ContactPhase phase) {
-            return Event{p.a, p.b, phase};
+            return Event{p.a, p.b, phase, p.hooks};
         };
+        // The colliders count their pairs: an exit takes one from each, an enter adds one, a
+        // stay changes nothing (so the crowd standing in a zone is not visited for it).
         size_t i = 0, j = 0;
         while (i < contacts_.size() || j < now_.size()) {
             if (j == now_.size() || (i < contacts_.size() && contacts_[i].key < now_[j].key)) {
-                events_.push_back(event(contacts_[i++], ContactPhase::Exit));
+                const Pair& p = contacts_[i++];
+                p.a->physicsSlot.contacts--;
+                p.b->physicsSlot.contacts--;
+                // Its hooks were read a step ago: the exit is always offered.
+                events_.push_back({p.a, p.b, ContactPhase::Exit, Component::kAllHooks});
             } else if (i == contacts_.size() || now_[j].key < contacts_[i].key) {
-                enters.push_back(event(now_[j++], ContactPhase::Enter));
+                const Pair& p = now_[j++];
+                p.a->physicsSlot.contacts++;
+                p.b->physicsSlot.contacts++;
+                enters.push_back(event(p, ContactPhase::Enter));
             } else {
                 stays.push_back(event(now_[j++], ContactPhase::Stay));
                 i++;
@@ -380,12 +443,7 @@ private:
         }
         events_.insert(events_.end(), enters.begin(), enters.end());
         events_.insert(events_.end(), stays.begin(), stays.end());
-        for (auto& p : contacts_) p.a->physicsSlot.contacts = p.b->physicsSlot.contacts = 0;
         contacts_.swap(now_);
-        for (auto& p : contacts_) {
-            p.a->physicsSlot.contacts++;
-            p.b->physicsSlot.contacts++;
-        }
     }
 
     template <class Deliver>
@@ -397,6 +455,9 @@ private:
         std::vector<Event> events;
         events.swap(events_);
         for (const Event& ev : events) {
+            // Neither object listens for the phase, as read at the step's start: nothing to do
+            // unless some object has gained a contact hook since.
+            if (!(ev.hooks & HookOf(ev.phase)) && hooksGrown_ == Object::contactHooksGrown_) continue;
             DeliverTo(*ev.a, *ev.b, ev.phase, deliver);
             DeliverTo(*ev.b, *ev.a, ev.phase, deliver);
         }
@@ -438,11 +499,15 @@ private:
     std::vector<Entry> entries_;
     std::vector<SweepItem> sweep_;
     std::array<std::vector<SweepItem>, LayerMatrix::kSlots> openTriggers_, openSolids_;
-    std::vector<int> order_;      // entries in last step's sweep order, then those that joined
-    std::vector<int> joined_;     // entries not in last step's sweep
-    std::vector<int> rankSlots_;  // entry by last step's rank (-1: gone)
-    uint32_t step_ = 0;           // broad phases run, to tell last step's ranks from older ones
-    uint32_t lastCount_ = 0;      // colliders in last step's sweep
+    std::vector<int> order_;       // entries in last step's sweep order, then those that joined
+    std::vector<int> joined_;      // entries not in last step's sweep
+    std::vector<int> lastSweep_;   // last step's sweep order, as places in all_ (-1: gone since)
+    std::vector<int> entryOfAll_;  // this step's entry of each place in all_ (-1: not live)
+    std::vector<int> allOfEntry_;  // and the place of each entry
+    std::vector<uint8_t> seen_;    // entries found in last step's sweep
+    std::vector<int> remap_;       // scratch of Compact
+    std::vector<C*> droppedColliders_;  // dropped since the last step
+    uint32_t hooksGrown_ = 0;      // Object::contactHooksGrown_ when the step gathered
     int lastAxis_ = -1;
     int candidates_ = 0;  // pairs the last step's broad phase passed on
     bool dropped_ = false;  // the contact list holds pairs dropped since the last step

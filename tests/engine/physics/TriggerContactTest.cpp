@@ -6,6 +6,7 @@
 #include <set>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -241,6 +242,49 @@ TEST_F(TriggerContactTest, IgnoredLayersAndOneBodyMakeNoContact) {
     a->transform().SetParent(nullptr);
     FixedStep();
     EXPECT_EQ(Seen(), "A:enter:B B:enter:A");
+}
+
+TEST_F(TriggerContactTest, ABodyAddedOrDestroyedLaterCountsFromTheNextStep) {
+    Object* a = Sphere("A", {0, 0, 0}, true);
+    Object* b = Sphere("B", {0.6f, 0, 0}, false);
+    a->transform().SetParent(&b->transform());
+    FixedStep();  // no body: they touch
+    auto* body = b->AddComponent<engine::Rigidbody>();
+    FixedStep();  // one body now: the contact is over
+    Object::Destroy(body);
+    FixedStep();  // two parts again
+    EXPECT_EQ(Seen(), "A:enter:B B:enter:A A:exit:B B:exit:A A:enter:B B:enter:A");
+}
+
+// Listens for enters only; the first one gives `target` a listener for every contact.
+class GivesAListenerOnEnter : public engine::Component {
+public:
+    Object* target = nullptr;
+    void OnTriggerEnter(Collider&) override {
+        if (target) std::exchange(target, nullptr)->AddComponent<ContactLog>();
+    }
+};
+
+TEST_F(TriggerContactTest, AListenerAddedByADeliveryHearsTheRestOfThatStep) {
+    // The zone listens for no stays and the first walker for nothing, so their stay is one no
+    // one hears, until the zone's enter of the second walker, earlier in the same step, gives
+    // the first walker a listener.
+    Object* zone = Object::Create("Zone");
+    auto* area = zone->AddComponent<engine::SphereCollider>();
+    area->isTrigger = true;
+    area->radius = 3;
+    Object* first = Object::Create("First");
+    first->AddComponent<engine::SphereCollider>();
+    Object* second = Object::Create("Second");
+    second->transform().SetPosition({10, 0, 0});
+    second->AddComponent<engine::SphereCollider>();
+    FixedStep();
+    FixedStep();
+    EXPECT_EQ(Seen(), "");
+    zone->AddComponent<GivesAListenerOnEnter>()->target = first;
+    second->transform().SetPosition({1, 0, 0});
+    FixedStep();
+    EXPECT_EQ(Seen(), "First:stay:Zone");
 }
 
 TEST_F(TriggerContactTest, CollidersOfOneObjectNeverTouchEachOther) {
