@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "engine/animation/LiveList.h"
 #include "engine/core/Object.h"
@@ -17,7 +19,37 @@ LiveList<Animator>& Registry() {
     return animators;
 }
 
+// The definition's text: each field in order, texts with their length, numbers by their bits.
+class KeyWriter {
+public:
+    void Text(const std::string& s) {
+        Number(static_cast<uint32_t>(s.size()));
+        key_ += s;
+    }
+    template <class T>
+    void Number(T v) {
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        key_.append(bytes, sizeof(T));
+    }
+    std::string Take() { return std::move(key_); }
+
+private:
+    std::string key_;
+};
+
 }  // namespace
+
+// The plans in use, by definition; an entry outlives its last animator until the next sweep.
+struct Animator::PlanTable {
+    std::unordered_map<std::string, std::weak_ptr<const Plan>> byKey;
+    size_t sweepAt = 64;
+};
+
+Animator::PlanTable& Animator::Plans() {
+    static PlanTable table;
+    return table;
+}
 
 const std::string Animator::kNoState;
 
@@ -185,10 +217,70 @@ void Animator::Rebind() {
     if (!states_.empty()) EnterState(0);
 }
 
-void Animator::Compile() {
-    compiled_.clear();
+std::string Animator::DefinitionKey() const {
+    KeyWriter key;
+    key.Number(static_cast<uint32_t>(parameters_.size()));
+    for (const auto& p : parameters_) {
+        key.Text(p.name);
+        key.Number(static_cast<int>(p.type));
+    }
+    key.Number(static_cast<uint32_t>(states_.size()));
+    for (const auto& s : states_) {
+        key.Text(s.name);
+        key.Number(s.duration);
+        key.Number(s.loop);
+        key.Text(s.next);
+        key.Number(static_cast<uint32_t>(s.events.size()));
+        for (const auto& e : s.events) {
+            key.Text(e.name);
+            key.Number(e.time);
+            key.Number(e.clipWeight);
+            key.Text(e.weightParameter);
+            key.Number(e.weightFull);
+            key.Text(e.stringParameter);
+            key.Number(e.floatParameter);
+            key.Number(e.intParameter);
+        }
+    }
+    key.Number(static_cast<uint32_t>(transitions_.size()));
     for (const auto& t : transitions_) {
-        CompiledTransition c{t.from.empty() ? -1 : FindState(t.from), FindState(t.to), false, {}};
+        key.Text(t.from);
+        key.Text(t.to);
+        key.Number(t.hasExitTime);
+        key.Number(t.exitTime);
+        key.Number(static_cast<uint32_t>(t.conditions.size()));
+        for (const auto& cond : t.conditions) {
+            key.Text(cond.parameter);
+            key.Number(static_cast<int>(cond.mode));
+            key.Number(cond.threshold);
+        }
+    }
+    return key.Take();
+}
+
+void Animator::Compile() {
+    compiledDirty_ = false;
+    PlanTable& table = Plans();
+    std::string key = DefinitionKey();
+    if (auto found = table.byKey.find(key); found != table.byKey.end()) {
+        if (auto shared = found->second.lock()) {
+            plan_ = std::move(shared);
+            return;
+        }
+    }
+    auto plan = std::make_shared<Plan>();
+    for (const auto& s : states_) {
+        const int next = s.next.empty() ? -1 : FindState(s.next);
+        plan->states.push_back({s.name, s.duration, s.loop, next, s.events});
+    }
+    for (const auto& t : transitions_) {
+        CompiledTransition c{t.from.empty() ? -1 : FindState(t.from),
+                             FindState(t.to),
+                             false,
+                             t.hasExitTime,
+                             t.exitTime,
+                             static_cast<uint32_t>(plan->conditions.size()),
+                             static_cast<uint32_t>(t.conditions.size())};
         if (!t.from.empty() && c.from < 0) c.to = -1;  // from a state that does not exist: never fires
         for (const auto& cond : t.conditions) {
             int index = -1;
@@ -196,11 +288,16 @@ void Animator::Compile() {
             for (size_t i = 0; i < parameters_.size(); ++i)
                 if (parameters_[i].hash == hash) index = static_cast<int>(i);
             if (index >= 0 && parameters_[index].type == AnimatorParameterType::Trigger) c.usesTrigger = true;
-            c.conditions.push_back({index, cond.mode, cond.threshold});
+            plan->conditions.push_back({index, cond.mode, cond.threshold});
         }
-        compiled_.push_back(std::move(c));
+        plan->transitions.push_back(c);
     }
-    compiledDirty_ = false;
+    plan_ = plan;
+    table.byKey[std::move(key)] = plan;
+    if (table.byKey.size() >= table.sweepAt) {  // the plans no animator holds any more go
+        std::erase_if(table.byKey, [](const auto& entry) { return entry.second.expired(); });
+        table.sweepAt = std::max<size_t>(64, table.byKey.size() * 2);
+    }
 }
 
 bool Animator::ConditionHolds(const CompiledCondition& c) const {
@@ -225,22 +322,21 @@ bool Animator::ConditionHolds(const CompiledCondition& c) const {
 
 bool Animator::ApplyTransitions() {
     if (current_ < 0) return false;
-    if (compiledDirty_) Compile();
-    for (size_t i = 0; i < compiled_.size(); ++i) {
-        const CompiledTransition& t = compiled_[i];
+    const Plan& plan = CurrentPlan();
+    for (const CompiledTransition& t : plan.transitions) {
         if (t.to < 0) continue;
         if (t.from >= 0 && t.from != current_) continue;
         // From any state: not back into the state itself unless a trigger asks for it.
         if (t.from < 0 && t.to == current_ && !t.usesTrigger) continue;
-        const AnimatorTransition& spec = transitions_[i];
-        if (spec.hasExitTime && stateTime_ < spec.exitTime) continue;
-        if (t.conditions.empty() && !spec.hasExitTime) continue;  // would fire every frame
+        if (t.hasExitTime && stateTime_ < t.exitTime) continue;
+        if (t.conditionCount == 0 && !t.hasExitTime) continue;  // would fire every frame
+        const CompiledCondition* conditions = plan.conditions.data() + t.firstCondition;
         bool holds = true;
-        for (const auto& c : t.conditions) holds = holds && ConditionHolds(c);
+        for (uint32_t k = 0; k < t.conditionCount; ++k) holds = holds && ConditionHolds(conditions[k]);
         if (!holds) continue;
-        for (const auto& c : t.conditions)
-            if (c.parameter >= 0 && parameters_[c.parameter].type == AnimatorParameterType::Trigger)
-                parameters_[c.parameter].boolValue = false;
+        for (uint32_t k = 0; k < t.conditionCount; ++k)
+            if (const int p = conditions[k].parameter; p >= 0 && parameters_[p].type == AnimatorParameterType::Trigger)
+                parameters_[p].boolValue = false;
         EnterState(t.to);
         return true;
     }
@@ -249,7 +345,7 @@ bool Animator::ApplyTransitions() {
 
 void Animator::FireEvents(float from, float to) {
     // Events with from < time <= to; a freshly entered state also fires those at 0.
-    const AnimatorState& state = states_[current_];
+    const CompiledState& state = CurrentPlan().states[current_];
     auto inside = [&](const AnimatorEventSpec& e) {
         return (e.time > from || (fresh_ && e.time >= from)) && e.time <= to;
     };
@@ -282,32 +378,36 @@ void Animator::Advance(float deltaTime) {
     float remaining = deltaTime * speed;
     // A loop of very short states is bounded: at most a few passes per update.
     for (int pass = 0; pass < 8 && current_ >= 0; ++pass) {
-        const AnimatorState& state = states_[current_];
+        // Read before the events: one may change the definition, and with it the plan.
+        const CompiledState& state = CurrentPlan().states[current_];
+        const float duration = state.duration;
+        const bool loop = state.loop;
+        const int next = state.next;
         const uint32_t epoch = epoch_;
         const float from = stateTime_;
-        if (state.duration <= 0 || (!state.loop && from >= state.duration)) {
+        if (duration <= 0 || (!loop && from >= duration)) {
             // No length, or parked at its end: time runs on, no events.
-            if (state.duration <= 0) stateTime_ += remaining;
+            if (duration <= 0) stateTime_ += remaining;
             fresh_ = false;
             return;
         }
         const float end = from + remaining;
-        if (end < state.duration) {
+        if (end < duration) {
             FireEvents(from, end);
             if (epoch_ == epoch) stateTime_ = end;
             return;
         }
         // The state reaches its end within this step.
-        FireEvents(from, state.duration);
+        FireEvents(from, duration);
         if (epoch_ != epoch) return;  // an event changed the state
-        remaining = end - state.duration;
-        if (state.loop) {
+        remaining = end - duration;
+        if (loop) {
             stateTime_ = 0;
             fresh_ = true;  // events at time 0 fire again at the start of every loop
-        } else if (int next = FindState(state.next); !state.next.empty() && next >= 0) {
+        } else if (next >= 0) {
             EnterState(next);
         } else {
-            stateTime_ = state.duration;
+            stateTime_ = duration;
             fresh_ = false;
             return;
         }

@@ -9,6 +9,7 @@
 // calls and before the after-every-frame hooks, only while enabled and active.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -153,7 +154,9 @@ private:
     int FindState(std::string_view name) const;
     void AddParameter(Parameter p);
     void EnterState(int index);
-    // A transition with its names resolved to indices, rebuilt after the definition changes.
+    // What the frame reads of the definition, its names resolved to indices: rebuilt after the
+    // definition changes, and shared by every animator of the same definition (a crowd built
+    // from one template steps through one plan, not a copy each spread over the heap).
     struct CompiledCondition {
         int parameter;  // index into parameters_, -1 when missing
         AnimatorConditionMode mode;
@@ -163,9 +166,29 @@ private:
         int from;  // -1: any state
         int to;    // -1: unknown state
         bool usesTrigger;
+        bool hasExitTime;
+        float exitTime;
+        uint32_t firstCondition, conditionCount;  // in Plan::conditions
+    };
+    struct CompiledState {
+        std::string name;
+        float duration;
+        bool loop;
+        int next;  // the state a finished one goes to; -1: none
+        std::vector<AnimatorEventSpec> events;  // by time
+    };
+    struct Plan {
+        std::vector<CompiledState> states;
+        std::vector<CompiledTransition> transitions;
         std::vector<CompiledCondition> conditions;
     };
+    const Plan& CurrentPlan() {
+        if (compiledDirty_ || !plan_) Compile();
+        return *plan_;
+    }
     void Compile();
+    // The definition as text, for finding an equal one's plan.
+    std::string DefinitionKey() const;
     bool ConditionHolds(const CompiledCondition& c) const;
     bool ApplyTransitions();
     void Advance(float deltaTime);
@@ -174,7 +197,9 @@ private:
     std::vector<Parameter> parameters_;
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
-    std::vector<CompiledTransition> compiled_;
+    std::shared_ptr<const Plan> plan_;
+    struct PlanTable;
+    static PlanTable& Plans();
     bool compiledDirty_ = true;
     std::vector<std::string> playRequests_;
     int current_ = -1;

@@ -201,6 +201,56 @@ TEST_F(AnimatorTest, DestroyedAnimatorsLeaveTheFrame) {
     EXPECT_NEAR(b->stateTime(), 0.3f, 1e-5f);
 }
 
+TEST_F(AnimatorTest, AnimatorsOfOneDefinitionStepAlikeAndOneChangedLaterGoesItsOwnWay) {
+    // Equal definitions share what the frame reads of them; a definition changed afterwards
+    // is its animator's alone.
+    auto define = [](Animator& a) {
+        a.AddFloat("Speed");
+        a.AddState({.name = "Idle"});
+        a.AddState({.name = "Walk", .duration = 0.5f, .events = {{.name = "OnFootstep", .time = 0.25f}}});
+        a.AddTransition({.from = "Idle", .to = "Walk", .conditions = {{"Speed", AnimatorConditionMode::Greater, 0.1f}}});
+    };
+    Object* first = Object::Create("First");
+    Object* second = Object::Create("Second");
+    auto* a = first->AddComponent<Animator>();
+    auto* b = second->AddComponent<Animator>();
+    auto* heardA = first->AddComponent<EventLog>();
+    auto* heardB = second->AddComponent<EventLog>();
+    heardA->Listen("OnFootstep");
+    heardB->Listen("OnFootstep");
+    define(*a);
+    define(*b);
+    a->SetFloat("Speed", 1);
+    b->SetFloat("Speed", 1);
+    Frames(30, 0.02f);  // into "Walk", a footstep each
+    EXPECT_EQ(a->currentState(), "Walk");
+    EXPECT_EQ(b->currentState(), "Walk");
+    EXPECT_EQ(heardA->seen.size(), 1u);
+    EXPECT_EQ(heardB->seen.size(), 1u);
+
+    b->AddState({.name = "Run", .duration = 0.2f, .events = {{.name = "OnFootstep", .time = 0.1f}}});
+    b->AddTransition({.from = "Walk", .to = "Run", .conditions = {{"Speed", AnimatorConditionMode::Greater, 2.0f}}});
+    a->SetFloat("Speed", 3);
+    b->SetFloat("Speed", 3);
+    Frames(25, 0.02f);  // 0.5 s more
+    EXPECT_EQ(a->currentState(), "Walk") << "its own definition has no run";
+    EXPECT_EQ(b->currentState(), "Run");
+    EXPECT_EQ(heardA->seen.size(), 2u);
+    EXPECT_EQ(heardB->seen.size(), 3u);  // two and a half runs' steps
+}
+
+TEST_F(AnimatorTest, AnEventThatChangesTheDefinitionLeavesTheStepSound) {
+    // The handler adds states while its animator steps through the one that raised it.
+    o->GetComponent<EventLog>()->RegisterMessage("Grow", [this](const std::any&) {
+        for (int i = 0; i < 40; ++i) anim->AddState({.name = "Extra" + std::to_string(i), .duration = 1.0f});
+    });
+    anim->AddState({.name = "Short", .duration = 0.1f, .loop = false, .next = "After", .events = {{.name = "Grow", .time = 0.05f}}});
+    anim->AddState({.name = "After", .duration = 1.0f});
+    Frames(1, 0.2f);  // the event, the state's end and the move to "After" in one step
+    EXPECT_EQ(anim->currentState(), "After");
+    EXPECT_TRUE(anim->HasState("Extra39"));
+}
+
 // --- look-at constraints
 
 class LookAtConstraintTest : public enginetest::EngineTest {};
