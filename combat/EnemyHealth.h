@@ -17,6 +17,10 @@
 class EnemySpawner;
 
 class EnemyHealth : public engine::Component {
+    // Read by the walk every frame: declared first, so they share the base's cache line.
+    bool dead = false;
+    int activation = 0;
+
 public:
     // --- fields (scene data)
     int maxHealth = 10;
@@ -51,7 +55,4 @@ public:
 private:
     void Die();
     void ShowHealth();
-
-    bool dead = false;
-    int activation = 0;
 };

@@ -71,10 +71,14 @@ engine::Routine EnemySpawner::MoveEnemy(engine::Handle<EnemyHealth> enemy) {
     // A walk belongs to the activation that started it: once the enemy has
     // died and been sent out again, the new walk alone moves it.
     const int activation = enemy->Activation();
+    // Its object and transform last as long as it does: held here, each frame reads them beside
+    // its health, once the handle says it is alive, rather than one after the other through it.
+    const engine::Object& body = enemy->object();
+    engine::Transform& place = enemy->transform();
     float t = 0.0f;
     for (;;) {
         EnemyHealth* e = enemy.get();
-        if (!e || !e->object().activeSelf() || e->Activation() != activation) co_return;
+        if (!e || !body.activeSelf() || e->Activation() != activation) co_return;
         if (t >= 1.0f) {
             ReturnToPool(e);
             co_return;
@@ -83,7 +87,7 @@ engine::Routine EnemySpawner::MoveEnemy(engine::Handle<EnemyHealth> enemy) {
         // A walk of no duration reaches the end point at its next step.
         if (moveDuration > 0.0f) t += dt / moveDuration;
         else if (dt > 0.0f) t = 1.0f;
-        e->transform().SetPosition(engine::Vector3::Lerp(from, to, t));
-        co_await engine::NextFrame();
+        place.SetPosition(engine::Vector3::Lerp(from, to, t));
+        co_await engine::NextFrame(e, &body, &place);
     }
 }

@@ -45,7 +45,9 @@ engine::Routine PlantFireController::AutoFire() {
     for (;;) {
         if (EnemyHealth* target = ChooseTarget()) {
             if (autoFaceTarget) FaceTarget(*target);
-            FireOnce();
+            // Facing turns the fire point in place and changes no enemy: the target FireOnce
+            // would choose again is this one, so the registry is scanned once a shot.
+            FireAt(*target);
         }
         co_await engine::WaitSeconds(fireRate);
     }
@@ -54,23 +56,27 @@ engine::Routine PlantFireController::AutoFire() {
 // --- targeting
 
 EnemyHealth* PlantFireController::ChooseTarget() {
-    EnemyRegistry::Prune();
     auto& enemies = EnemyRegistry::activeEnemies;
-    if (enemies.empty()) return nullptr;
-    if (selectionMode == TargetSelectionMode::FirstRegistered) return enemies.front().get();
+    if (selectionMode == TargetSelectionMode::FirstRegistered) {
+        EnemyRegistry::Prune();
+        return enemies.empty() ? nullptr : enemies.front().get();
+    }
 
+    // The registry is pruned and searched in one pass: with thousands listed, each entry's
+    // life token is read once a scan, not once to prune and again to measure.
     const Vector3 from = FirePoint().position();
     EnemyHealth* best = nullptr;
     float bestDistance = engine::Mathf::MaxValue;
-    for (const auto& entry : enemies) {
+    std::erase_if(enemies, [&](const engine::Handle<EnemyHealth>& entry) {
         EnemyHealth* enemy = entry.get();
-        if (!enemy) continue;
+        if (!enemy) return true;  // destroyed: pruned
         const float d = Vector3::Distance(from, enemy->transform().position());
         if (d < bestDistance) {  // strictly: the earlier registration wins a tie
             bestDistance = d;
             best = enemy;
         }
-    }
+        return false;
+    });
     return best;
 }
 
@@ -88,10 +94,12 @@ void PlantFireController::FaceTarget(EnemyHealth& target) {
 // --- one shot
 
 void PlantFireController::FireOnce() {
-    EnemyHealth* target = ChooseTarget();
-    if (!target) return;
+    if (EnemyHealth* target = ChooseTarget()) FireAt(*target);
+}
+
+void PlantFireController::FireAt(EnemyHealth& target) {
     const Vector3 start = FirePoint().position();
-    const Vector3 direction = (GetAimPoint(*target) - start).Normalized();
+    const Vector3 direction = (GetAimPoint(target) - start).Normalized();
     if (!pool) {
         engine::Log::Warning("ProjectilePool not assigned on " + object().name);
         return;

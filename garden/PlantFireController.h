@@ -49,5 +49,7 @@ public:
 
 private:
     engine::Routine AutoFire();
+    // One shot at a target just chosen (what FireOnce does after choosing).
+    void FireAt(EnemyHealth& target);
     engine::Transform& FirePoint() const { return firePoint ? *firePoint : transform(); }
 };

@@ -13,6 +13,7 @@
 // A routine belongs to the component that started it and ends for good when
 // that object is deactivated or destroyed.
 
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -86,18 +87,25 @@ private:
     Handle handle_;
 };
 
+// What a routine's next step will read, named when it waits for the next frame (see NextFrame).
+struct ReadAhead {
+    std::array<const void*, 3> objects{};
+};
+
 // The scheduler's record of one started routine.
+// What the frame loop reads of every routine each frame comes first, in one cache line.
 struct RoutineState {
-    Routine root;
     Routine::Handle leaf;        // the innermost routine that is waiting
-    Component* owner = nullptr;
-    uint64_t order = 0;          // start order: routines due in one frame resume in it
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;         // game or real time, by `wait`
-    int64_t suspendedFrame = 0;  // waits resume only in a later frame
-    std::function<bool()> until;
     bool running = false;
     bool finished = false;
+    int64_t suspendedFrame = 0;  // waits resume only in a later frame
+    double resumeAt = 0;         // game or real time, by `wait`
+    ReadAhead reads;             // named by the last wait for the next frame
+    Routine root;
+    Component* owner = nullptr;
+    uint64_t order = 0;          // start order: routines due in one frame resume in it
+    std::function<bool()> until;
 };
 
 // What StartRoutine returns; stopping an ended routine does nothing.
@@ -114,13 +122,23 @@ private:
 };
 
 namespace detail {
-void Suspend(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> until);
+void Suspend(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> until,
+             const ReadAhead& reads = {});
 }
 
 // --- waits
+// The next frame. A routine that steps thousands of things may name up to three objects its
+// next step reads (`co_await NextFrame(&health, &body, &place)`): the frame loop asks for their
+// memory a few routines ahead, so a crowd's steps do not wait on it one after the other. Only
+// a hint: nothing else changes, and an object gone by then is harmless.
 struct NextFrame {
+    ReadAhead reads;
+    NextFrame() = default;
+    template <class... T>
+        requires(sizeof...(T) <= 3)
+    explicit NextFrame(const T*... objects) : reads{{static_cast<const void*>(objects)...}} {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::Suspend(h, WaitKind::NextFrame, 0, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::Suspend(h, WaitKind::NextFrame, 0, nullptr, reads); }
     void await_resume() const noexcept {}
 };
 

@@ -30,11 +30,12 @@ RoutineHandle World::StartRoutine(Component* owner, Routine routine) {
 }
 
 namespace detail {
-void Suspend(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> until) {
+void Suspend(Routine::Handle h, WaitKind kind, double duration, std::function<bool()> until, const ReadAhead& reads) {
     RoutineState* s = h.promise().state;
     if (!s) return;
     s->leaf = h;
     s->wait = kind;
+    s->reads = reads;
     s->suspendedFrame = Time::frameCount();
     s->until = std::move(until);
     if (kind == WaitKind::GameSeconds) s->resumeAt = Time::timePrecise() + duration;
@@ -87,12 +88,26 @@ void World::RunRoutines() {
     // Thousands of routines spread over the heap: each step reads a record, then the frame
     // it resumes. Both are asked for a few routines ahead, so their memory comes in while
     // the earlier ones run rather than one wait at a time.
-    constexpr size_t kRecordsAhead = 8, kFramesAhead = 4;
+    // The objects a routine named for its next step (NextFrame) are asked for nearer still:
+    // the first two cache lines of each.
+    constexpr size_t kRecordsAhead = 8, kFramesAhead = 4, kReadsAhead = 2;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kRecordsAhead < count) __builtin_prefetch(routines_[i + kRecordsAhead].get());
+        if (i + kRecordsAhead < count) {  // its hot part may straddle two lines
+            const char* record = reinterpret_cast<const char*>(routines_[i + kRecordsAhead].get());
+            __builtin_prefetch(record);
+            __builtin_prefetch(record + 63);
+        }
         if (i + kFramesAhead < count) {
             const RoutineState* ahead = routines_[i + kFramesAhead].get();
             if (!ahead->finished) __builtin_prefetch(ahead->leaf.address());
+        }
+        if (i + kReadsAhead < count) {
+            const RoutineState* ahead = routines_[i + kReadsAhead].get();
+            for (const void* object : ahead->reads.objects) {
+                if (!object) continue;
+                __builtin_prefetch(object);
+                __builtin_prefetch(static_cast<const char*>(object) + 64);
+            }
         }
         RoutineState* s = routines_[i].get();
         if (s->finished || s->running || s->suspendedFrame >= frame) continue;

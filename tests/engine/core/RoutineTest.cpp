@@ -38,6 +38,14 @@ public:
         co_await engine::WaitUntil([this] { return flag; });
         steps.push_back("until@" + std::to_string(engine::Time::frameCount()));
     }
+    // Names what its next step reads: the objects, one of them destroyed in between.
+    Routine Hinted(int id, Object* other) {
+        const engine::Transform* place = &other->transform();
+        for (int i = 0; i < 3; ++i) {
+            steps.push_back(std::to_string(id) + "@" + std::to_string(engine::Time::frameCount()));
+            co_await engine::NextFrame(other, place, this);
+        }
+    }
     Routine Inner() {
         steps.push_back("inner-begin");
         co_await engine::NextFrame();
@@ -69,6 +77,18 @@ protected:
     }
     Host* host = nullptr;
 };
+
+TEST_F(RoutineTest, WaitsThatNameWhatTheirNextStepReadsResumeAsPlainOnes) {
+    // A crowd, so the frame loop reads ahead of where it is; the objects named go meanwhile.
+    std::vector<std::string> expected;
+    for (int id = 0; id < 12; ++id) host->StartRoutine(host->Hinted(id, Object::Create("Other" + std::to_string(id))));
+    for (auto* o : Object::FindObjectsOfType<engine::Transform>())
+        if (o->object().name.starts_with("Other")) Object::Destroy(&o->object());
+    Frames(3);
+    for (int frame = 0; frame < 3; ++frame)
+        for (int id = 0; id < 12; ++id) expected.push_back(std::to_string(id) + "@" + std::to_string(frame));
+    EXPECT_EQ(host->steps, expected);
+}
 
 TEST_F(RoutineTest, StartRunsSynchronouslyToTheFirstWait) {
     host->StartRoutine(host->GameWait(1));
