@@ -68,16 +68,21 @@ int AudioMixer::VoiceCount() {
 // --- driven by the runtime
 
 void AudioMixer::Update() {
-    if (AudioSource::Sources().empty() && AudioSource::PointVoices().empty()) return;  // silence
+    auto& sounding = AudioSource::Sounding();
+    if (sounding.empty() && AudioSource::PointVoices().empty()) return;  // silence
     if (AudioListener::pause()) return;
     const int64_t frame = Time::frameCount();
     const double dt = Time::unscaledDeltaTime();
-    // A voice started this frame keeps its first frame's worth for the next mix.
+    // A voice started this frame keeps its first frame's worth for the next mix. A source
+    // left with no voice (a paused main clip still counts) leaves the list.
     auto ended = [&](AudioVoice& v) { return frame >= v.firstFrame && !Advance(v, dt, false); };
-    for (AudioSource* s : AudioSource::Sources()) {
+    std::erase_if(sounding, [&](AudioSource* s) {
         if (s->isPlaying() && frame >= s->main_.firstFrame && !Advance(s->main_, dt, s->loop)) s->EndMain();
         std::erase_if(s->oneShots_, ended);
-    }
+        if (s->playing_ || !s->oneShots_.empty()) return false;
+        s->sounding_ = false;
+        return true;
+    });
     std::erase_if(AudioSource::PointVoices(), ended);
 }
 
@@ -88,7 +93,9 @@ void AudioMixer::Reset() {
     for (AudioSource* s : AudioSource::Sources()) {
         s->EndMain();
         s->oneShots_.clear();
+        s->sounding_ = false;
     }
+    AudioSource::Sounding().clear();
 }
 
 void AudioMixer::Install() {

@@ -31,6 +31,11 @@ std::vector<AudioSource*>& AudioSource::Sources() {
     return *sources;
 }
 
+std::vector<AudioSource*>& AudioSource::Sounding() {
+    static auto* sources = new std::vector<AudioSource*>();  // never destroyed, as above
+    return *sources;
+}
+
 std::vector<AudioVoice>& AudioSource::PointVoices() {
     static std::vector<AudioVoice> voices;
     return voices;
@@ -38,7 +43,10 @@ std::vector<AudioVoice>& AudioSource::PointVoices() {
 
 AudioSource::AudioSource() { Sources().push_back(this); }
 
-AudioSource::~AudioSource() { std::erase(Sources(), this); }
+AudioSource::~AudioSource() {
+    std::erase(Sources(), this);
+    if (sounding_) std::erase(Sounding(), this);
+}
 
 // --- engine moments
 
@@ -58,6 +66,7 @@ void AudioSource::Play() {
     main_ = Start(clip, 1.0f);
     playing_ = true;
     paused_ = false;
+    MarkSounding();
     Record(AudioEvent::Play, *clip, volume, object().Path());
 }
 
@@ -87,6 +96,7 @@ void AudioSource::PlayOneShot(Asset<AudioClip> shot, float volumeScale) {
     if (!CanPlay("PlayOneShot")) return;
     Record(AudioEvent::OneShot, *shot, volumeScale, object().Path());
     oneShots_.push_back(Start(std::move(shot), volumeScale));
+    MarkSounding();
 }
 
 // --- without a source
@@ -106,6 +116,12 @@ bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;
     Log::Warning(std::string(what) + " ignored: the audio source on '" + object().Path() + "' is inactive");
     return false;
+}
+
+void AudioSource::MarkSounding() {
+    if (sounding_) return;
+    sounding_ = true;
+    Sounding().push_back(this);
 }
 
 void AudioSource::EndMain() {

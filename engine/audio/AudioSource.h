@@ -56,13 +56,18 @@ private:
     // Every source alive, in creation order, and the clips playing at a point.
     static std::vector<AudioSource*>& Sources();
     static std::vector<AudioVoice>& PointVoices();
+    // The sources with a voice to move on (a main clip or one-shots): the frame's mix update
+    // visits these, not the thousands that stand silent.
+    static std::vector<AudioSource*>& Sounding();
 
     bool CanPlay(const char* what) const;
     void EndMain();
+    void MarkSounding();
 
     AudioVoice main_;
     bool playing_ = false;
     bool paused_ = false;
+    bool sounding_ = false;  // in Sounding()
     std::vector<AudioVoice> oneShots_;
 };
 

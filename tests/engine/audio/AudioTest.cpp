@@ -163,6 +163,27 @@ TEST_F(AudioTest, PauseHoldsTheMainClipAndPlayRestartsIt) {
     EXPECT_EQ(AudioLog::Count(AudioEvent::Play, "second"), 2);
 }
 
+TEST_F(AudioTest, ASourceThatFellSilentPlaysAgainAndOneDestroyedWhilePlayingIsLetGo) {
+    AudioSource* s = Source();
+    AudioSource* gone = Source("Gone");
+    s->clip = gone->clip = second;
+    s->Play();
+    gone->Play();
+    Frames(6, kQuarter);  // its one second played out
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(AudioMixer::VoiceCount(), 0);
+    Object::Destroy(&gone->object());
+    Frames(1, kQuarter);
+    s->PlayOneShot(second, 0.5f);
+    s->Play();
+    EXPECT_EQ(AudioMixer::VoiceCount(), 2);
+    Frames(3, kQuarter);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FLOAT_EQ(s->time(), 0.75f);  // moved on again, a quarter a frame
+    Frames(4, kQuarter);
+    EXPECT_EQ(AudioMixer::VoiceCount(), 0);
+}
+
 TEST_F(AudioTest, ClipStartedDuringAFrameKeepsThatFrameForTheMix) {
     struct Starter : engine::Component {
         AudioSource* source = nullptr;
