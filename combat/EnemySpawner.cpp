@@ -88,6 +88,6 @@ engine::Routine EnemySpawner::MoveEnemy(engine::Handle<EnemyHealth> enemy) {
         if (moveDuration > 0.0f) t += dt / moveDuration;
         else if (dt > 0.0f) t = 1.0f;
         place.SetPosition(engine::Vector3::Lerp(from, to, t));
-        co_await engine::NextFrame(e, &body, &place);
+        co_await engine::NextFrame(enemy.lifeToken(), e, &body, &place);
     }
 }

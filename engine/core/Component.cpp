@@ -113,13 +113,15 @@ bool Component::HandlesMessage(std::string_view name) const {
     return table && table->find(name) != table->end();
 }
 
-void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
+std::shared_ptr<const MessageHandler> Component::HandlerOf(std::string_view name) const {
     const MessageTable* table = MessagesOf(this, hasMessages_);
-    if (!table) return;
+    if (!table) return nullptr;
     auto it = table->find(name);
-    if (it == table->end()) return;
-    const std::shared_ptr<const MessageHandler> running = it->second;
-    (*running)(arg);
+    return it == table->end() ? nullptr : it->second;
+}
+
+void Component::ReceiveMessage(std::string_view name, const std::any& arg) {
+    if (const std::shared_ptr<const MessageHandler> running = HandlerOf(name)) (*running)(arg);
 }
 
 void Component::RefreshRunnable() {

@@ -158,6 +158,8 @@ private:
     uint64_t order_ = 0;             // creation order across the run
 
     void RefreshRunnable();
+    // The handler registered for `name`, held so it outlives its own re-registration; null when none.
+    std::shared_ptr<const MessageHandler> HandlerOf(std::string_view name) const;
     void CheckLive() const;  // debug builds: the kept flag agrees with what it stands for
 };
 

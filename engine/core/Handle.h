@@ -161,6 +161,9 @@ public:
         token_.reset();
     }
 
+    // Its life token, which every liveness question reads: to name for reading ahead (NextFrame).
+    const LifeToken* lifeToken() const { return token_.get(); }
+
 private:
     template <class U>
     friend class Handle;

@@ -90,9 +90,12 @@ void Object::SendMessage(std::string_view message, const std::any& arg) {
     if (destroyed_) return;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->destroyed_ || !c->HandlesMessage(message)) continue;
+        if (c->destroyed_ || !c->hasMessages_) continue;
+        // Looked up once, and held while it runs (it may register its own name again).
+        const std::shared_ptr<const MessageHandler> handler = c->HandlerOf(message);
+        if (!handler) continue;
         std::string hook(message);
-        Boundary::Call(c, hook.c_str(), [&] { c->ReceiveMessage(message, arg); });
+        Boundary::Call(c, hook.c_str(), [&] { (*handler)(arg); });
     }
 }
 

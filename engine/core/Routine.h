@@ -89,7 +89,7 @@ private:
 
 // What a routine's next step will read, named when it waits for the next frame (see NextFrame).
 struct ReadAhead {
-    std::array<const void*, 3> objects{};
+    std::array<const void*, 4> objects{};
 };
 
 // The scheduler's record of one started routine.
@@ -127,7 +127,7 @@ void Suspend(Routine::Handle h, WaitKind kind, double duration, std::function<bo
 }
 
 // --- waits
-// The next frame. A routine that steps thousands of things may name up to three objects its
+// The next frame. A routine that steps thousands of things may name up to four objects its
 // next step reads (`co_await NextFrame(&health, &body, &place)`): the frame loop asks for their
 // memory a few routines ahead, so a crowd's steps do not wait on it one after the other. Only
 // a hint: nothing else changes, and an object gone by then is harmless.
@@ -135,7 +135,7 @@ struct NextFrame {
     ReadAhead reads;
     NextFrame() = default;
     template <class... T>
-        requires(sizeof...(T) <= 3)
+        requires(sizeof...(T) <= 4)
     explicit NextFrame(const T*... objects) : reads{{static_cast<const void*>(objects)...}} {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::Suspend(h, WaitKind::NextFrame, 0, nullptr, reads); }

@@ -58,7 +58,8 @@ WorldShape SphereCollider::worldShape() const {
 
 WorldShape CapsuleCollider::worldShape() const {
     const Transform& t = transform();
-    Vector3 scale = Abs(t.lossyScale());
+    const Vector3 lossy = t.lossyScale();
+    Vector3 scale = Abs(lossy);
     Quaternion rotation = t.rotation();
     const int axis = std::clamp(direction, 0, 2);
     Vector3 local = axis == 0 ? Vector3::right() : axis == 1 ? Vector3::up() : Vector3::forward();
@@ -66,7 +67,7 @@ WorldShape CapsuleCollider::worldShape() const {
     float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y);
     float r = std::fabs(radius) * across;
     float half = std::max(0.0f, std::fabs(height) * along * 0.5f - r);
-    Vector3 c = t.position() + rotation * Vector3::Scale(center, t.lossyScale());
+    Vector3 c = t.position() + rotation * Vector3::Scale(center, lossy);
     Vector3 dir = rotation * local;
     return WorldShape::Capsule(c - dir * half, c + dir * half, r);
 }
