@@ -12,7 +12,6 @@ Object::Object() {
     auto t = std::make_unique<Transform>();
     t->object_ = this;
     t->transform_ = t.get();
-    transform_ = t.get();
     World::Get().Register(t.get(), 0);
     components_.push_back(std::move(t));
 }

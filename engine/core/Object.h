@@ -33,9 +33,6 @@ class Object : public Lifetime {
     // Counts the changes of any object's components or parent: what a search of them found
     // holds while it stands (it starts at 1, so a stamp of 0 is never current).
     static inline uint32_t layoutVersion_ = 1;
-    // Its first component, kept beside the flags: every component reaches its transform in one
-    // step rather than through the component list's storage.
-    Transform* transform_ = nullptr;
 
 public:
     std::string name;
@@ -177,5 +174,5 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
-inline Transform& Object::transform() const { return *transform_; }
+inline Transform& Object::transform() const { return static_cast<Transform&>(*components_[0]); }
 }  // namespace engine
