@@ -32,7 +32,7 @@ class Object : public Lifetime {
     static inline uint32_t contactHooksGrown_ = 0;
     // Counts the changes of any object's components or parent: what a search of them found
     // holds while it stands (it starts at 1, so a stamp of 0 is never current).
-    static inline uint32_t layoutVersion_ = 1;
+    static inline uint64_t layoutVersion_ = 1;
 
 public:
     std::string name;

@@ -28,7 +28,7 @@ struct PhysicsSlot {
     uint32_t generation = 0;  // bumped when it stops taking part: its pairs of before are over
     // Its body as last looked up, while Object::layoutVersion_ still equals the stamp.
     const Rigidbody* body = nullptr;
-    uint32_t bodyStamp = 0;
+    uint64_t bodyStamp = 0;
 };
 }  // namespace detail
 

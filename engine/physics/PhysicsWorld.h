@@ -213,7 +213,7 @@ private:
         allOfEntry_.clear();
         entryOfAll_.assign(all_.size(), -1);
         hooksGrown_ = Object::contactHooksGrown_;
-        const uint32_t layout = Object::layoutVersion_;
+        const uint64_t layout = Object::layoutVersion_;
         const size_t count = all_.size();
         // A crowd's colliders, objects and transforms lie apart on the heap: each is asked for a
         // few colliders ahead, the collider first, so they come in while earlier ones are read.
